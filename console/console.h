@@ -1,0 +1,26 @@
+// The console conventions that both programs share: prompts, answers and the
+// suggestion block of a report.
+#ifndef CONSOLE_CONSOLE_H
+#define CONSOLE_CONSOLE_H
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "spellcore/suggestions.h"
+
+// Writes the text and flushes it at once: a prompt is then visible while the
+// program waits for its answer, and a line has reached its destination.
+void writeNow(std::ostream& out, std::string_view text);
+
+// Reads one whole line into answer, without its line feed and without one
+// carriage return just before that line feed; nothing else is trimmed. A last
+// line without a line feed is read whole. Returns false, with answer empty,
+// when the input holds no further line.
+bool readAnswer(std::istream& in, std::string& answer);
+
+// "Suggestions", a line of eleven hyphens, one line for each suggestion (or
+// "None" when there is none) and an empty line, each ended by a line feed.
+std::string suggestionBlock(const SuggestionList& suggestions);
+
+#endif  // CONSOLE_CONSOLE_H

@@ -1,0 +1,29 @@
+// The pass over a document and its report.
+#ifndef DOCCHECK_DOCUMENT_CHECK_H
+#define DOCCHECK_DOCUMENT_CHECK_H
+
+#include <iosfwd>
+#include <string>
+
+#include "spellcore/dictionary.h"
+
+// Reads the next token into word: skips white space (space, tab, line feed,
+// vertical tab, form feed, carriage return), then takes every byte up to the
+// next white space or the end of the document. A token has no length limit.
+// Returns false when no token is left; a read error ends the document as its
+// end would.
+bool readToken(std::istream& document, std::string& word);
+
+// Writes one record for every token of the document, in reading order, then
+// "No misspelled words." when no word was missing. Records go to the screen,
+// the report file, or both, as given; a null stream is not written. The report
+// file's record of a missing word has one more empty line after its first
+// line. Each group of lines has reached its destination before the next token
+// is read and before suggestions are computed.
+//
+// Returns false as soon as a write to the report file fails; nothing more is
+// written then.
+bool checkDocument(std::istream& document, const WordList& dictionary, std::ostream* screen,
+                   std::ostream* reportFile);
+
+#endif  // DOCCHECK_DOCUMENT_CHECK_H

@@ -1,0 +1,43 @@
+// Word forms, dictionary loading and lookup.
+//
+// A word is a byte string. Bytes are taken by their unsigned value and no
+// locale is consulted: the letters are exactly 'A'-'Z' and 'a'-'z', and every
+// other byte, including each byte of 128 or more, is not a letter.
+#ifndef SPELLCORE_DICTIONARY_H
+#define SPELLCORE_DICTIONARY_H
+
+#include <string>
+#include <vector>
+
+// The dictionary in memory. After loadDictionary it is in strictly ascending
+// byte-wise order (std::string's own comparison, which compares bytes as
+// unsigned values), so it holds no duplicates and may be binary-searched.
+using WordList = std::vector<std::string>;
+
+// Maps 'a'-'z' to 'A'-'Z' in place. Every other byte is left as it is, and the
+// length never changes.
+void toUpperWord(std::string& word);
+
+// Removes the non-letters at the front of the word, then those at the back.
+// Inner bytes are never removed, so the result is empty or begins and ends
+// with a letter.
+void trimToLetters(std::string& word);
+
+// Adds one entry for every line of the named file (each line upper-cased,
+// then trimmed to letters; a line without letters gives the empty word), then
+// leaves the list sorted and free of duplicates, entries already in it
+// included. A line ends at a line feed; a final line feed starts no further
+// line.
+//
+// A file that cannot be opened or read leaves the list unchanged and writes
+// the one line "Error: Failed to open dictionary file <name>" on standard
+// output. Nothing else is ever written, and a read error after the first line
+// ends the reading as the end of the file would.
+void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename);
+
+// True exactly when the list holds an entry equal to the word, byte for byte.
+// The list must be in ascending byte-wise order; the word is not normalised.
+// Takes at most floor(log2 n) + 1 steps on a list of n entries.
+bool isInDictionary(const WordList& dictionary, const std::string& word);
+
+#endif  // SPELLCORE_DICTIONARY_H

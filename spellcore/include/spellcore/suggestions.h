@@ -1,0 +1,26 @@
+// Suggestions for a word that is not in the dictionary.
+#ifndef SPELLCORE_SUGGESTIONS_H
+#define SPELLCORE_SUGGESTIONS_H
+
+#include <string>
+#include <vector>
+
+#include "spellcore/dictionary.h"
+
+// The words suggested for one word, in strictly ascending byte-wise order.
+using SuggestionList = std::vector<std::string>;
+
+// Adds to the list every dictionary entry that is one edit away from the word
+// or that begins with it, then leaves the list sorted and free of duplicates,
+// words already in it included. An edit is one byte replaced by a letter
+// 'A'-'Z', two neighbouring bytes exchanged, one letter 'A'-'Z' inserted, or
+// one byte removed. The dictionary must be in strictly ascending byte-wise
+// order, as loadDictionary leaves it. The word comes back byte for byte as it
+// was passed in.
+void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::string& word);
+
+// True exactly when text is at least as long as prefix and begins with its
+// bytes. The empty prefix opens every text; there is no case folding.
+bool startsWith(const std::string& prefix, const std::string& text);
+
+#endif  // SPELLCORE_SUGGESTIONS_H

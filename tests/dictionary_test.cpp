@@ -1,0 +1,170 @@
+#include "spellcore/dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "temp_dir.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+struct FormCase {
+  std::string in;
+  std::string upper;
+  std::string trimmed;  // after toUpperWord, then trimToLetters
+};
+
+TEST(WordForms, UpperCaseThenTrim) {
+  const FormCase cases[] = {
+      {"", "", ""},
+      {"hello", "HELLO", "HELLO"},
+      {"MiXeD", "MIXED", "MIXED"},
+      {"!!!", "!!!", ""},
+      {"'a'", "'A'", "A"},
+      {"Hello,", "HELLO,", "HELLO"},
+      {"(e.g.)", "(E.G.)", "E.G"},
+      {"don't", "DON'T", "DON'T"},
+      {"  ice cream  ", "  ICE CREAM  ", "ICE CREAM"},
+      {"mp3", "MP3", "MP"},
+      {"caf\xC3\xA9", "CAF\xC3\xA9", "CAF"},
+      {"na\xC3\xAFve", "NA\xC3\xAFVE", "NA\xC3\xAFVE"},
+      {"\xEF\xBB\xBFword", "\xEF\xBB\xBFWORD", "WORD"},
+      {"\0a\0b\0"s, "\0A\0B\0"s, "A\0B"s},
+      {"@[`{", "@[`{", ""},  // the neighbours of the letter ranges
+      {"az AZ", "AZ AZ", "AZ AZ"},
+      {"line\r", "LINE\r", "LINE"},
+  };
+  for (const FormCase& c : cases) {
+    std::string word = c.in;
+    toUpperWord(word);
+    EXPECT_EQ(word, c.upper) << "toUpperWord of " << c.in;
+    trimToLetters(word);
+    EXPECT_EQ(word, c.trimmed) << "trimToLetters of " << c.in;
+  }
+}
+
+TEST(WordForms, TrimWithoutUpperCaseKeepsLowerCase) {
+  std::string word = "--Quiet!--";
+  trimToLetters(word);
+  EXPECT_EQ(word, "Quiet");
+}
+
+struct LoadCase {
+  const char* name;
+  std::string file;
+  WordList expected;
+};
+
+class LoadDictionaryTest : public TempDirTest {};
+
+TEST_F(LoadDictionaryTest, NormalisesSortsAndRemovesDuplicates) {
+  const LoadCase cases[] = {
+      {"empty file", "", {}},
+      {"blank and letterless lines", "apple\n\n123\n--\n  \n", {"", "APPLE"}},
+      {"no final line feed", "b\na", {"A", "B"}},
+      {"final line feed adds nothing", "a\n", {"A"}},
+      {"lone line feed is one blank line", "\n", {""}},
+      {"CRLF line ends", "cat\r\ndog\r\n\r\n", {"", "CAT", "DOG"}},
+      {"byte-order mark",
+       "\xEF\xBB\xBF"
+       "cat\nbat\n",
+       {"BAT", "CAT"}},
+      {"inner punctuation and blanks",
+       "don't\n'tis\nx-ray!\nmp3\n  ice cream  \n",
+       {"DON'T", "ICE CREAM", "MP", "TIS", "X-RAY"}},
+      {"duplicates in different cases", "Apple\nAPPLE\napple.\n", {"APPLE"}},
+      {"bytes of 128 or more", "caf\xC3\xA9\nna\xC3\xAFve\n\xFF\n", {"", "CAF", "NA\xC3\xAFVE"}},
+      {"NUL bytes", "a\0b\n\0\n"s, {"", "A\0B"s}},
+      {"byte-wise order",
+       "door\ndont\ndon't\nb\nab\na\niceberg\nice cream\n",
+       {"A", "AB", "B", "DON'T", "DONT", "DOOR", "ICE CREAM", "ICEBERG"}},
+  };
+  for (const LoadCase& c : cases) {
+    WordList dictionary;
+    testing::internal::CaptureStdout();
+    loadDictionary(dictionary, writeFile("words.txt", c.file));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name;
+    EXPECT_EQ(dictionary, c.expected) << c.name;
+  }
+}
+
+TEST_F(LoadDictionaryTest, EntriesAlreadyInTheListTakePart) {
+  WordList dictionary = {"ZZZ", "BEE"};
+  loadDictionary(dictionary, writeFile("words.txt", "bee\nant\n"));
+  EXPECT_EQ(dictionary, (WordList{"ANT", "BEE", "ZZZ"}));
+}
+
+TEST_F(LoadDictionaryTest, VeryLongLineIsOneEntry) {
+  const std::string line(1 << 20, 'q');
+  WordList dictionary;
+  loadDictionary(dictionary, writeFile("words.txt", "x\n" + line + "\n"));
+  ASSERT_EQ(dictionary.size(), 2u);
+  EXPECT_EQ(dictionary[0], std::string(line.size(), 'Q'));
+  EXPECT_EQ(dictionary[1], "X");
+}
+
+TEST_F(LoadDictionaryTest, UnopenableFileWritesOneLineAndKeepsTheList) {
+  std::filesystem::create_directory(dir_ / "folder");
+  const std::string folder = (dir_ / "folder").string();
+  const std::string missing = (dir_ / "missing.txt").string();
+  const struct {
+    std::string name;
+    std::string line;
+  } cases[] = {
+      {missing, "Error: Failed to open dictionary file " + missing + "\n"},
+      {"", "Error: Failed to open dictionary file \n"},
+      {" " + missing, "Error: Failed to open dictionary file  " + missing + "\n"},
+      {folder, "Error: Failed to open dictionary file " + folder + "\n"},
+  };
+  for (const auto& c : cases) {
+    WordList dictionary = {"KEPT"};
+    testing::internal::CaptureStdout();
+    loadDictionary(dictionary, c.name);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
+    EXPECT_EQ(dictionary, WordList{"KEPT"}) << c.name;
+  }
+}
+
+TEST_F(LoadDictionaryTest, NameIsUsedExactlyAsTyped) {
+  writeFile(" lead.txt", "lead\n");
+  WordList dictionary;
+  loadDictionary(dictionary, (dir_ / " lead.txt").string());
+  EXPECT_EQ(dictionary, WordList{"LEAD"});
+}
+
+TEST(IsInDictionary, FindsExactEntriesOnly) {
+  const WordList dictionary = {"", "A", "AB", "B", "CAT", "DON'T", "ICE CREAM", "Z\0Z"s};
+  for (const std::string& entry : dictionary) {
+    EXPECT_TRUE(isInDictionary(dictionary, entry)) << entry;
+  }
+  for (const std::string& word :
+       std::vector<std::string>{"cat", "CA", "CATS", "DONT", "ICE", "Z", "ZZ", "\0"s, " "s}) {
+    EXPECT_FALSE(isInDictionary(dictionary, word)) << word;
+  }
+}
+
+TEST(IsInDictionary, EmptyAndOneEntryLists) {
+  EXPECT_FALSE(isInDictionary({}, ""));
+  EXPECT_FALSE(isInDictionary({}, "CAT"));
+  const WordList one = {"CAT"};
+  EXPECT_TRUE(isInDictionary(one, "CAT"));
+  EXPECT_FALSE(isInDictionary(one, "cat"));
+  EXPECT_FALSE(isInDictionary(one, ""));
+  EXPECT_FALSE(isInDictionary(one, "DOG"));
+}
+
+TEST(IsInDictionary, BytesOf128OrMoreOrderAfterLetters) {
+  // Were bytes compared as signed values, \xC3 would order before 'A', the
+  // sorted list would differ and the search would miss entries.
+  WordList sorted = {"NA\xC3\xAFVE", "\xC3\xA9", "NAB", "A"};
+  std::sort(sorted.begin(), sorted.end());
+  ASSERT_EQ(sorted, (WordList{"A", "NAB", "NA\xC3\xAFVE", "\xC3\xA9"}));
+  for (const std::string& entry : sorted) EXPECT_TRUE(isInDictionary(sorted, entry)) << entry;
+  EXPECT_FALSE(isInDictionary(sorted, "NA\xC3"));
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// End-to-end runs of the real doccheck with piped standard input.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+#include "temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kDictionaryPrompt = "Input dictionary filename: ";
+const std::string kDocumentPrompt = "Input document filename: ";
+const std::string kOutputPrompt = "Send output to the screen, a file, or both? S/F/B: ";
+const std::string kDictionary = "cat\nact\ncart\ncats\ndog\nthe\n";
+const std::string kDocument = "The ca dgo!\n";
+
+const std::string kScreenReport =
+    "THE is in the dictionary.\n\n"
+    "CA is not in the dictionary.\nSuggestions\n-----------\nCART\nCAT\nCATS\n\n"
+    "DGO is not in the dictionary.\nSuggestions\n-----------\nDOG\n\n";
+const std::string kFileReport =
+    "THE is in the dictionary.\n\n"
+    "CA is not in the dictionary.\n\nSuggestions\n-----------\nCART\nCAT\nCATS\n\n"
+    "DGO is not in the dictionary.\n\nSuggestions\n-----------\nDOG\n\n";
+const std::string kCleanReport =
+    "CAT is in the dictionary.\n\nDOG is in the dictionary.\n\nNo misspelled words.\n";
+const std::string kNoDictionaryReport =
+    "THE is not in the dictionary.\nSuggestions\n-----------\nNone\n\n"
+    "CA is not in the dictionary.\nSuggestions\n-----------\nNone\n\n"
+    "DGO is not in the dictionary.\nSuggestions\n-----------\nNone\n\n";
+
+const std::string kStart = kDictionaryPrompt + kDocumentPrompt + kOutputPrompt;
+const std::string kStartToFile = kStart + kDocumentPrompt;
+const std::string kOpenError = "Error: Failed to open document file.\n";
+const std::string kSameFileError = "Error: Report file must differ from the input files.\n";
+
+struct DocCase {
+  const char* name;
+  std::string input;
+  std::string screen;
+  std::optional<std::string> report;  // report.txt afterwards; none when it must not exist
+  std::optional<std::string> existingReport = std::nullopt;
+};
+
+class DoccheckTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    writeFile("words.txt", kDictionary);
+    writeFile("doc.txt", kDocument);
+    writeFile("clean.txt", "cat, dog.\n");
+    writeFile("empty.txt", "");
+    fs::create_directory(dir_ / "folder");
+  }
+
+  void expectRun(const DocCase& c) {
+    fs::remove(dir_ / "report.txt");
+    if (c.existingReport) writeFile("report.txt", *c.existingReport);
+    const ProgramRun run = runProgram(DOCCHECK_PROGRAM, dir_, c.input);
+    EXPECT_EQ(run.output, c.screen) << c.name;
+    EXPECT_EQ(run.status, 0) << c.name;
+    if (c.report) {
+      EXPECT_EQ(readFile("report.txt"), *c.report) << c.name;
+    } else {
+      EXPECT_FALSE(fs::exists(dir_ / "report.txt")) << c.name;
+    }
+    expectInputsUnchanged(c.name);
+  }
+
+  void expectInputsUnchanged(const char* name) {
+    EXPECT_EQ(readFile("words.txt"), kDictionary) << name;
+    EXPECT_EQ(readFile("doc.txt"), kDocument) << name;
+  }
+};
+
+TEST_F(DoccheckTest, ReportDestinations) {
+  const DocCase cases[] = {
+      {"screen", "words.txt\ndoc.txt\ns\n", kStart + kScreenReport, std::nullopt},
+      {"file", "words.txt\ndoc.txt\nf\nreport.txt\n", kStartToFile, kFileReport},
+      {"both", "words.txt\ndoc.txt\nb\nreport.txt\n", kStartToFile + kScreenReport, kFileReport},
+      {"capital answer", "words.txt\ndoc.txt\nB\nreport.txt\n", kStartToFile + kScreenReport,
+       kFileReport},
+      {"clean document on the screen", "words.txt\nclean.txt\nS\n", kStart + kCleanReport,
+       std::nullopt},
+      {"clean document to a file", "words.txt\nclean.txt\nF\nreport.txt\n", kStartToFile,
+       kCleanReport},
+      {"empty document", "words.txt\nempty.txt\nb\nreport.txt\n",
+       kStartToFile + "No misspelled words.\n", "No misspelled words.\n"},
+      {"existing report is emptied", "words.txt\nclean.txt\nf\nreport.txt\n", kStartToFile,
+       kCleanReport, std::string(100000, '#')},
+      {"CRLF answers", "words.txt\r\ndoc.txt\r\nb\r\nreport.txt\r\n", kStartToFile + kScreenReport,
+       kFileReport},
+      {"missing dictionary", "missing.txt\ndoc.txt\nS\n",
+       kDictionaryPrompt + "Error: Failed to open dictionary file missing.txt\n" + kDocumentPrompt +
+           kOutputPrompt + kNoDictionaryReport,
+       std::nullopt},
+  };
+  for (const DocCase& c : cases) expectRun(c);
+}
+
+TEST_F(DoccheckTest, OutputQuestionIsAskedUntilAccepted) {
+  expectRun({"rejected answers", "words.txt\ndoc.txt\n\nboth\nSB\n S\nS \nx\ns\n",
+             kStart + kOutputPrompt + kOutputPrompt + kOutputPrompt + kOutputPrompt +
+                 kOutputPrompt + kOutputPrompt + kScreenReport,
+             std::nullopt});
+}
+
+TEST_F(DoccheckTest, FailuresWriteOneLine) {
+  const DocCase cases[] = {
+      {"missing document", "words.txt\nnone.txt\nS\n",
+       kDictionaryPrompt + kDocumentPrompt + kOpenError, std::nullopt},
+      {"directory as document", "words.txt\nfolder\nS\n",
+       kDictionaryPrompt + kDocumentPrompt + kOpenError, std::nullopt},
+      {"report in a missing directory", "words.txt\ndoc.txt\nF\nnodir/report.txt\n",
+       kStartToFile + kOpenError, std::nullopt},
+      {"directory as report", "words.txt\ndoc.txt\nB\nfolder\n", kStartToFile + kOpenError,
+       std::nullopt},
+      {"full disk", "words.txt\ndoc.txt\nB\n/dev/full\n",
+       kStartToFile + "THE is in the dictionary.\n\nError: Failed to write report file.\n",
+       std::nullopt},
+  };
+  for (const DocCase& c : cases) expectRun(c);
+}
+
+TEST_F(DoccheckTest, EndOfInputAtEachPrompt) {
+  const DocCase cases[] = {
+      {"dictionary prompt", "",
+       kDictionaryPrompt + "Error: Failed to open dictionary file \n" + kDocumentPrompt +
+           kOpenError,
+       std::nullopt},
+      {"document prompt", "words.txt\n", kDictionaryPrompt + kDocumentPrompt + kOpenError,
+       std::nullopt},
+      {"output question", "words.txt\ndoc.txt\n", kStart, std::nullopt},
+      {"output question after a rejected answer", "words.txt\ndoc.txt\nx", kStart + kOutputPrompt,
+       std::nullopt},
+      {"report file prompt", "words.txt\ndoc.txt\nF\n", kStartToFile + kOpenError, std::nullopt},
+      {"report name without a line feed", "words.txt\ndoc.txt\nF\nreport.txt", kStartToFile,
+       kFileReport},
+  };
+  for (const DocCase& c : cases) expectRun(c);
+}
+
+TEST_F(DoccheckTest, ReportFileMustNotBeAnInputFile) {
+  fs::create_symlink("doc.txt", dir_ / "link.txt");
+  fs::create_hard_link(dir_ / "doc.txt", dir_ / "hard.txt");
+  for (const std::string& name :
+       std::vector<std::string>{"doc.txt", "./doc.txt", "folder/../doc.txt",
+                                (dir_ / "doc.txt").string(), "link.txt", "hard.txt", "words.txt"}) {
+    expectRun({name.c_str(), "words.txt\ndoc.txt\nF\n" + name + "\n", kStartToFile + kSameFileError,
+               std::nullopt});
+  }
+}
+
+TEST_F(DoccheckTest, RecordsShowTheNormalisedToken) {
+  writeFile("blank.txt", "\nhello\ndon't\ne.g\n");
+  writeFile("forms.txt", "Hello, (e.g.) don't 42 caf\xC3\xA9\n");
+  expectRun({"normalised tokens", "blank.txt\nforms.txt\nS\n",
+             kStart + "HELLO is in the dictionary.\n\nE.G is in the dictionary.\n\n"
+                      "DON'T is in the dictionary.\n\n is in the dictionary.\n\n"
+                      "CAF is not in the dictionary.\nSuggestions\n-----------\nNone\n\n",
+             std::nullopt});
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The fast suggestion generator against the straightforward model, on many
+// seeded random dictionaries and words and on a real word list.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "reference.h"
+#include "spellcore/dictionary.h"
+#include "spellcore/suggestions.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+// A few letters make near neighbours common; the other bytes are the ones
+// that the generator must leave alone.
+const std::string kAlphabet = "ABCDEAEIOUZ'- -0\xC3\xA9\xFF\0a"s;
+
+class Random {
+ public:
+  explicit Random(std::uint32_t seed) : engine_(seed) {}
+  std::size_t below(std::size_t n) { return n == 0 ? 0 : engine_() % n; }
+  char byte() { return kAlphabet[below(kAlphabet.size())]; }
+  std::string word(std::size_t maxLength) {
+    std::string w(below(maxLength + 1), ' ');
+    for (char& c : w) c = byte();
+    return w;
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+// One random edit of any of the four kinds, or none, or two.
+std::string misspell(const std::string& word, Random& random) {
+  std::string w = word;
+  const std::size_t edits = random.below(3);
+  for (std::size_t e = 0; e < edits; ++e) {
+    const std::size_t kind = random.below(4);
+    const std::size_t at = random.below(w.size() + 1);
+    if (kind == 0 && at < w.size()) w[at] = random.byte();
+    if (kind == 1 && at + 1 < w.size()) std::swap(w[at], w[at + 1]);
+    if (kind == 2) w.insert(w.begin() + static_cast<std::ptrdiff_t>(at), random.byte());
+    if (kind == 3 && at < w.size()) w.erase(at, 1);
+  }
+  return w;
+}
+
+void expectSameAsModel(const WordList& dictionary, const std::string& word) {
+  std::string fastWord = word;
+  SuggestionList fast;
+  suggestWords(dictionary, fast, fastWord);
+  std::string modelWord = word;
+  reference::SuggestionList model;
+  reference::suggestWords(dictionary, model, modelWord);
+  ASSERT_EQ(fast, model) << "word of " << word.size() << " bytes: " << word;
+  ASSERT_EQ(fastWord, word);
+}
+
+TEST(SuggestWordsModel, AgreesOnRandomDictionariesAndWords) {
+  Random random(20261222);
+  for (int round = 0; round < 3000; ++round) {
+    WordList dictionary;
+    const std::size_t entries = random.below(40);
+    for (std::size_t i = 0; i < entries; ++i) dictionary.push_back(random.word(6));
+    std::sort(dictionary.begin(), dictionary.end());
+    dictionary.erase(std::unique(dictionary.begin(), dictionary.end()), dictionary.end());
+
+    expectSameAsModel(dictionary, random.word(7));
+    expectSameAsModel(dictionary, std::string(1, random.byte()));
+    expectSameAsModel(dictionary, "");
+    expectSameAsModel(dictionary, random.word(3) + std::string(20, random.byte()));
+    if (!dictionary.empty()) {
+      expectSameAsModel(dictionary, misspell(dictionary[random.below(dictionary.size())], random));
+    }
+  }
+}
+
+TEST(SuggestWordsModel, AgreesWithPreloadedSuggestions) {
+  Random random(7);
+  for (int round = 0; round < 300; ++round) {
+    WordList dictionary = reference::dictionaryFromText(random.word(40));
+    SuggestionList preload = {random.word(4), random.word(4), random.word(4)};
+    std::string word = random.word(4);
+    SuggestionList fast = preload;
+    suggestWords(dictionary, fast, word);
+    reference::SuggestionList model = preload;
+    reference::suggestWords(dictionary, model, word);
+    ASSERT_EQ(fast, model);
+  }
+}
+
+TEST(SuggestWordsModel, AgreesOnARealWordList) {
+  const std::filesystem::path path = "/usr/share/dict/american-english";
+  if (!std::filesystem::exists(path)) GTEST_SKIP() << path << " is not installed (wamerican)";
+  WordList dictionary;
+  loadDictionary(dictionary, path.string());
+  ASSERT_GT(dictionary.size(), 50000u);
+  Random random(42);
+  for (int i = 0; i < 300; ++i) {
+    std::string word = dictionary[random.below(dictionary.size())];
+    expectSameAsModel(dictionary, misspell(word, random));
+  }
+  for (const std::string word : {"", "A", "Q", "QU", "THE", "ZZZZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}) {
+    expectSameAsModel(dictionary, word);
+  }
+}
+
+TEST(LoadDictionaryModel, AgreesOnRandomFiles) {
+  Random random(99);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("spell-model-" + std::to_string(::getpid())))
+          .string();
+  for (int round = 0; round < 200; ++round) {
+    std::string text;
+    const std::size_t lines = random.below(30);
+    for (std::size_t i = 0; i < lines; ++i)
+      text += random.word(6) + (random.below(4) ? "\n" : "\r\n");
+    if (random.below(2)) text += random.word(5);
+    std::ofstream(path, std::ios::binary) << text;
+    WordList loaded;
+    loadDictionary(loaded, path);
+    ASSERT_EQ(loaded, reference::dictionaryFromText(text)) << text;
+  }
+  std::filesystem::remove(path);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "spellcore/suggestions.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+struct SuggestCase {
+  const char* name;
+  WordList dictionary;
+  std::string word;
+  SuggestionList expected;
+};
+
+TEST(SuggestWords, WorkedExamples) {
+  const SuggestCase cases[] = {
+      {"substitution, insertion, deletion and completion",
+       {"HALO", "HEL", "HELD", "HELLO", "HELOT", "HELP", "HERO", "HOLE", "SHELL"},
+       "HELO",
+       {"HALO", "HEL", "HELD", "HELLO", "HELOT", "HELP", "HERO"}},
+      {"every family at once",
+       {"ACT", "CART", "CATALOG", "CATS", "COT", "SCAT"},
+       "CAT",
+       {"ACT", "CART", "CATALOG", "CATS", "COT", "SCAT"}},
+      {"neighbouring exchanges only",
+       {"ABDC", "ACBD", "BACD", "DCBA"},
+       "ABCD",
+       {"ABDC", "ACBD", "BACD"}},
+      {"empty word lists the whole dictionary",
+       {"", "A", "AB", "B", "ZZ"},
+       "",
+       {"", "A", "AB", "B", "ZZ"}},
+      {"empty word, empty dictionary", {}, "", {}},
+      {"one-byte word reaches the empty entry",
+       {"", "A", "AT", "I", "IT", "QI", "QUA"},
+       "Q",
+       {"", "A", "I", "QI", "QUA"}},
+      {"one-byte word without an empty entry",
+       {"A", "AT", "I", "IT", "QI", "QUA"},
+       "Q",
+       {"A", "I", "QI", "QUA"}},
+      {"an apostrophe can be removed", {"DONE", "DONT"}, "DON'T", {"DONT"}},
+      {"an apostrophe is never added", {"DON'T", "DONE"}, "DONT", {"DONE"}},
+      {"a word in the dictionary lists itself", {"CAT"}, "CAT", {"CAT"}},
+      {"equal neighbours", {"BOOK", "BOOKS"}, "BOOK", {"BOOK", "BOOKS"}},
+      {"only letters are substituted in", {"X-RAY", "XRAY"}, "X RAY", {"XRAY"}},
+      {"lower-case entries are never reached by an edit", {"CAT", "cat"}, "CAX", {"CAT"}},
+      {"bytes of 128 or more stay in place",
+       {"NAIVE", "NA\xC3\xAFVE", "NA\xC3\xAFVES"},
+       "NA\xC3\xAFV",
+       {"NA\xC3\xAFVE", "NA\xC3\xAFVES"}},
+      {"NUL bytes are bytes", {"A\0B"s, "A\0BC"s, "AB"}, "A\0"s, {"A\0B"s, "A\0BC"s, "AB"}},
+      {"word longer than every entry", {"A", "AB", "ABC"}, "ABCDEFGHIJ", {}},
+      {"empty dictionary", {}, "CAT", {}},
+  };
+  for (const SuggestCase& c : cases) {
+    std::string word = c.word;
+    SuggestionList suggestions;
+    suggestWords(c.dictionary, suggestions, word);
+    EXPECT_EQ(suggestions, c.expected) << c.name;
+    EXPECT_EQ(word, c.word) << c.name << ": the word must come back unchanged";
+  }
+}
+
+TEST(SuggestWords, KeepsWordsAlreadyInTheList) {
+  std::string word = "HELO";
+  SuggestionList suggestions = {"ZZZ", "HELLO"};
+  suggestWords({"HELLO"}, suggestions, word);
+  EXPECT_EQ(suggestions, (SuggestionList{"HELLO", "ZZZ"}));
+}
+
+TEST(SuggestWords, UnsortedWordsAlreadyInTheListAreMergedWithCompletions) {
+  std::string word = "";
+  SuggestionList suggestions = {"C", "A", "C", "0"};
+  suggestWords({"B", "C", "D"}, suggestions, word);
+  EXPECT_EQ(suggestions, (SuggestionList{"0", "A", "B", "C", "D"}));
+}
+
+TEST(SuggestWords, MillionByteTokenFindsNothing) {
+  std::string word(1'000'000, 'A');
+  const std::string original = word;
+  SuggestionList suggestions;
+  suggestWords({"A", "AA", "AAA", "B"}, suggestions, word);
+  EXPECT_TRUE(suggestions.empty());
+  EXPECT_EQ(word, original);
+}
+
+TEST(StartsWith, ComparesTheLeadingBytesExactly) {
+  const struct {
+    std::string prefix;
+    std::string text;
+    bool expected;
+  } cases[] = {
+      {"", "", true},        {"", "ANY", true},       {"CAT", "CAT", true},
+      {"CAT", "CATS", true}, {"CATS", "CAT", false},  {"cat", "CAT", false},
+      {"AT", "CAT", false},  {"A\0"s, "A\0B"s, true}, {"A\0"s, "AB", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(startsWith(c.prefix, c.text), c.expected) << c.prefix << " / " << c.text;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// A straightforward model of the spelling core, kept to check the fast one
+// against: every operation does exactly what its description says, step by
+// step, with no shortcut. It shares no code with spellcore.
+#ifndef TESTS_SUPPORT_REFERENCE_H
+#define TESTS_SUPPORT_REFERENCE_H
+
+#include <string>
+#include <vector>
+
+namespace reference {
+
+using WordList = std::vector<std::string>;
+using SuggestionList = std::vector<std::string>;
+
+void toUpperWord(std::string& word);
+void trimToLetters(std::string& word);
+
+// Loads through an ordered set; writes the same error line as spellcore.
+void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename);
+
+// Loads the dictionary file's bytes given in memory, through an ordered set.
+WordList dictionaryFromText(const std::string& text);
+
+bool isInDictionary(const WordList& dictionary, const std::string& word);
+
+// Tries all 54n + 25 candidates family by family, then scans every entry for
+// completions, then sorts through an ordered set.
+void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::string& word);
+
+bool startsWith(const std::string& prefix, const std::string& text);
+
+}  // namespace reference
+
+#endif  // TESTS_SUPPORT_REFERENCE_H

@@ -1,0 +1,39 @@
+#include "run_program.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+
+#include "temp_dir.h"
+
+namespace {
+
+std::string quoted(const std::string& text) {
+  std::string result = "'";
+  for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return result + "'";
+}
+
+}  // namespace
+
+ProgramRun runProgram(const std::string& program, const std::filesystem::path& dir,
+                      const std::string& input, const std::string& extraRedirections) {
+  // The input and output files live beside the directory, so that the
+  // directory holds only what the program itself writes.
+  const std::string base = dir.string() + ".run-" + std::to_string(::getpid());
+  const std::string inPath = base + ".in";
+  const std::string outPath = base + ".out";
+  std::ofstream(inPath, std::ios::binary) << input;
+  const std::string command = "cd " + quoted(dir.string()) + " && exec " + quoted(program) + " <" +
+                              quoted(inPath) + " >" + quoted(outPath) + " 2>&1 " +
+                              extraRedirections;
+  const int raw = std::system(command.c_str());
+  ProgramRun run;
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  run.output = readWholeFile(outPath);
+  std::filesystem::remove(inPath);
+  std::filesystem::remove(outPath);
+  return run;
+}

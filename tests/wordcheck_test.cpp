@@ -1,0 +1,97 @@
+// End-to-end runs of the real wordcheck with piped standard input.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "run_program.h"
+#include "temp_dir.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kDictionaryPrompt = "Input dictionary filename: ";
+const std::string kWordPrompt = "Input a single word to spell check: ";
+const std::string kAgainPrompt = "Check another word? (Y/N): ";
+
+// What a piped run shows for one word, from the newline after its prompt to
+// the question whether to go on.
+std::string found(const std::string& word) {
+  return "\n" + word + " is in the dictionary.\n\n" + kAgainPrompt;
+}
+std::string missing(const std::string& word, const std::string& suggestionLines) {
+  return "\n" + word + " is not in the dictionary.\n\nSuggestions\n-----------\n" +
+         suggestionLines + "\n" + kAgainPrompt;
+}
+
+struct DialogueCase {
+  const char* name;
+  std::string input;
+  std::string expected;
+};
+
+class WordcheckTest : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    writeFile("words.txt", "hello\nhelp\nheld\nworld\n");
+    writeFile("blank.txt", "\na\ni\n");
+  }
+  void expectDialogue(const DialogueCase& c) {
+    const ProgramRun run = runProgram(WORDCHECK_PROGRAM, dir_, c.input);
+    EXPECT_EQ(run.output, c.expected) << c.name;
+    EXPECT_EQ(run.status, 0) << c.name;
+  }
+};
+
+TEST_F(WordcheckTest, Dialogues) {
+  const std::string start = kDictionaryPrompt + kWordPrompt;
+  const DialogueCase cases[] = {
+      {"a missing word, then a found one", "words.txt\nhelo\ny\nWorld\nn\n",
+       start + missing("HELO", "HELD\nHELLO\nHELP\n") + kWordPrompt + found("WORLD")},
+      {"answers with CRLF line ends", "words.txt\r\nhelo\r\ny\r\nWorld\r\nn\r\n",
+       start + missing("HELO", "HELD\nHELLO\nHELP\n") + kWordPrompt + found("WORLD")},
+      {"any case finds the word", "words.txt\nHeLLo\ny\nHELLO\nn\n",
+       start + found("HELLO") + kWordPrompt + found("HELLO")},
+      {"missing dictionary", "missing.txt\ncat\nn\n",
+       kDictionaryPrompt + "Error: Failed to open dictionary file missing.txt\n" + kWordPrompt +
+           missing("CAT", "None\n")},
+      {"empty word lists the dictionary", "words.txt\n\nn\n",
+       start + missing("", "HELD\nHELLO\nHELP\nWORLD\n")},
+      {"empty word is found as a blank entry", "blank.txt\n\nn\n", start + found("")},
+      {"one byte reaches the blank entry", "blank.txt\nq\nn\n", start + missing("Q", "\nA\nI\n")},
+      {"nothing is trimmed from the word", "words.txt\nhello!\ny\n hello\nn\n",
+       start + missing("HELLO!", "HELLO\n") + kWordPrompt + missing(" HELLO", "HELLO\n")},
+      {"two words are one", "words.txt\nhello world\nn\n",
+       start + missing("HELLO WORLD", "None\n")},
+      {"bytes of 128 or more and NUL pass through", "words.txt\nh\xC3\xA9llo\0\nn\n"s,
+       start + missing("H\xC3\xA9LLO\0"s, "None\n")},
+      {"a carriage return inside the line stays", "words.txt\nhel\rlo\nn\n",
+       start + missing("HEL\rLO", "HELLO\n")},
+      {"end of input at the dictionary prompt", "",
+       kDictionaryPrompt + "Error: Failed to open dictionary file \n" + kWordPrompt +
+           missing("", "None\n")},
+      {"end of input at the word prompt", "words.txt\n",
+       start + missing("", "HELD\nHELLO\nHELP\nWORLD\n")},
+      {"end of input at the answer prompt", "words.txt\nhello", start + found("HELLO")},
+  };
+  for (const DialogueCase& c : cases) expectDialogue(c);
+}
+
+TEST_F(WordcheckTest, OnlyYGoesOn) {
+  const struct {
+    std::string answer;
+    bool goesOn;
+  } cases[] = {
+      {"Y", true},  {"y", true}, {"y\r", true}, {"yes", false}, {"Yes", false},   {"N", false},
+      {"n", false}, {"", false}, {" y", false}, {"y ", false},  {"y\r\r", false}, {"\ry", false},
+  };
+  const std::string start = kDictionaryPrompt + kWordPrompt + found("HELLO");
+  for (const auto& c : cases) {
+    const std::string input = "words.txt\nhello\n" + c.answer + "\nworld\nn\n";
+    const std::string expected = c.goesOn ? start + kWordPrompt + found("WORLD") : start;
+    expectDialogue({c.answer.c_str(), input, expected});
+  }
+}
+
+}  // namespace

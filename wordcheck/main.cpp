@@ -1,0 +1,47 @@
+// wordcheck: checks words typed one at a time against a dictionary file.
+#include <iostream>
+#include <string>
+
+#include "console.h"
+#include "spellcore/dictionary.h"
+#include "spellcore/suggestions.h"
+
+namespace {
+
+// Writes the report of one word, up to the empty line that ends it. Lines that follow one another
+// with no work between them go out together; the first line of a missing word is out before its
+// suggestions are computed.
+void reportWord(const WordList& dictionary, std::string& word) {
+  if (isInDictionary(dictionary, word)) {
+    std::cout << '\n' << word << " is in the dictionary.\n\n";
+    return;
+  }
+  writeNow(std::cout, "\n" + word + " is not in the dictionary.\n");
+  SuggestionList suggestions;
+  suggestWords(dictionary, suggestions, word);
+  std::cout << '\n' << suggestionBlock(suggestions);
+}
+
+}  // namespace
+
+int main() {
+  std::ios::sync_with_stdio(false);
+
+  writeNow(std::cout, "Input dictionary filename: ");
+  std::string dictionaryFilename;
+  readAnswer(std::cin, dictionaryFilename);
+  WordList dictionary;
+  loadDictionary(dictionary, dictionaryFilename);
+
+  std::string option;
+  do {
+    writeNow(std::cout, "Input a single word to spell check: ");
+    std::string word;
+    readAnswer(std::cin, word);
+    toUpperWord(word);
+    reportWord(dictionary, word);
+    writeNow(std::cout, "Check another word? (Y/N): ");
+    readAnswer(std::cin, option);
+  } while (option == "Y" || option == "y");
+  return 0;
+}
