@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -119,16 +120,28 @@ TEST(LoadDictionaryModel, AgreesOnRandomFiles) {
   const std::string path =
       (std::filesystem::temp_directory_path() / ("spell-model-" + std::to_string(::getpid())))
           .string();
-  for (int round = 0; round < 200; ++round) {
-    std::string text;
-    const std::size_t lines = random.below(30);
-    for (std::size_t i = 0; i < lines; ++i)
-      text += random.word(6) + (random.below(4) ? "\n" : "\r\n");
-    if (random.below(2)) text += random.word(5);
+  const auto expectSameAsModel = [&](const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
-    WordList loaded;
+    WordList loaded = {"PRE", "LOADED"};
     loadDictionary(loaded, path);
-    ASSERT_EQ(loaded, reference::dictionaryFromText(text)) << text;
+    WordList model = reference::dictionaryFromText(text);
+    model.insert(model.end(), {"PRE", "LOADED"});
+    const std::set<std::string> ordered(model.begin(), model.end());
+    model.assign(ordered.begin(), ordered.end());
+    ASSERT_EQ(loaded, model) << text.size() << " bytes";
+  };
+  for (int round = 0; round < 300; ++round) {
+    // Large files go through the bucket sort, small ones and long shared
+    // prefixes through the comparison sort.
+    const std::size_t lines = random.below(round % 10 == 0 ? 5000 : 30);
+    const std::string sharedPrefix(round % 7 == 0 ? random.below(200) : 0, 'P');
+    std::string text;
+    for (std::size_t i = 0; i < lines; ++i) {
+      text += (random.below(3) ? sharedPrefix : "") + random.word(6) +
+              (random.below(4) ? "\n" : "\r\n");
+    }
+    if (random.below(2)) text += random.word(5);
+    expectSameAsModel(text);
   }
   std::filesystem::remove(path);
 }

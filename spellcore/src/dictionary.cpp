@@ -4,23 +4,50 @@
 #include <cstddef>
 #include <fstream>
 #include <iostream>
+#include <string_view>
+
+#include "sort_words.h"
 
 namespace {
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
-// A name can open and still not be readable as a file: a directory opens on
-// this platform and fails at the first read. Such a file counts as one that
-// could not be opened, so that it is reported instead of giving a silently
-// empty dictionary.
-bool isReadable(std::ifstream& inFile) {
-  inFile.peek();
-  return !inFile.bad();
+// The whole content of an open file, read in large blocks. A read error ends
+// the reading as the end of the file would; the line it interrupted is
+// dropped, as a line-by-line reader would not have finished it either.
+// readable is false when the very first read failed: a name such as a
+// directory's opens on this platform and then cannot be read.
+std::string readAll(std::ifstream& inFile, bool& readable) {
+  std::string text;
+  std::string block(1 << 16, '\0');
+  while (inFile.read(block.data(), static_cast<std::streamsize>(block.size())) ||
+         inFile.gcount() > 0) {
+    text.append(block, 0, static_cast<std::size_t>(inFile.gcount()));
+  }
+  readable = !(inFile.bad() && text.empty());
+  if (inFile.bad()) {
+    const std::size_t lastLineFeed = text.rfind('\n');
+    text.resize(lastLineFeed == std::string::npos ? 0 : lastLineFeed + 1);
+  }
+  return text;
 }
 
-void sortAndRemoveDuplicates(WordList& dictionary) {
-  std::sort(dictionary.begin(), dictionary.end());
-  dictionary.erase(std::unique(dictionary.begin(), dictionary.end()), dictionary.end());
+// The file's lines, each trimmed to letters, as views into text. A line ends
+// at a line feed, and a line feed at the very end starts no further line.
+std::vector<std::string_view> trimmedLines(const std::string& text) {
+  std::vector<std::string_view> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::size_t first = start;
+    std::size_t last = end;
+    while (first < last && !isLetter(text[first])) ++first;
+    while (last > first && !isLetter(text[last - 1])) --last;
+    lines.emplace_back(text.data() + first, last - first);
+    start = end + 1;
+  }
+  return lines;
 }
 
 }  // namespace
@@ -44,18 +71,23 @@ void trimToLetters(std::string& word) {
 
 void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename) {
   std::ifstream inFile(dictionaryFilename);
-  if (!inFile.is_open() || !isReadable(inFile)) {
+  bool readable = false;
+  std::string text;
+  if (inFile.is_open()) text = readAll(inFile, readable);
+  if (!readable) {
     std::cout << "Error: Failed to open dictionary file " + dictionaryFilename + '\n' << std::flush;
     return;
   }
-  std::string word;
-  while (std::getline(inFile, word)) {
-    toUpperWord(word);
-    trimToLetters(word);
-    dictionary.push_back(word);
-  }
   inFile.close();
-  sortAndRemoveDuplicates(dictionary);
+  // Upper-casing maps byte to byte, so the whole text can be done at once;
+  // each line is then trimmed, sorted and freed of duplicates as views, and
+  // only the entries that remain are copied out.
+  toUpperWord(text);
+  std::vector<std::string_view> words = trimmedLines(text);
+  words.insert(words.end(), dictionary.begin(), dictionary.end());
+  sortAndRemoveDuplicates(words);
+  WordList sorted(words.begin(), words.end());
+  dictionary.swap(sorted);
 }
 
 bool isInDictionary(const WordList& dictionary, const std::string& word) {

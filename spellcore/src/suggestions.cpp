@@ -1,16 +1,20 @@
 #include "spellcore/suggestions.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
 // Every candidate that is edited at position i keeps the word's first i bytes,
 // so it can only be an entry of span i: the contiguous run of the sorted
 // dictionary whose entries begin with those i bytes. The spans narrow as i
-// grows, and each candidate is looked up inside its span by comparing the
-// entries' bytes from some offset on with the rest of the candidate. No
-// candidate is ever built as a string, and no dictionary entry is visited
+// grows, and within span i the entries that hold a given letter at position i
+// form a run of their own. Each candidate is looked up inside the smallest
+// run that must hold it, by comparing the entries' bytes from some offset on
+// with the rest of the candidate. No candidate is ever built as a string, no
+// letter that no entry holds there costs a search, and no entry is visited
 // that does not share a prefix with the word.
 
 namespace {
@@ -18,16 +22,14 @@ namespace {
 using Entry = WordList::const_iterator;
 // A contiguous run [first, second) of the sorted dictionary.
 using Span = std::pair<Entry, Entry>;
+// The runs of a span's entries that hold 'A', 'B', ... 'Z' at one position.
+using LetterRuns = std::array<Span, 26>;
 
-// The byte at offset as an unsigned value, or -1 when the entry ends there.
+// The byte at offset as an unsigned value, or -1 when the text ends there.
 // Within a span whose entries share their first offset bytes, this key never
 // decreases from one entry to the next.
-int byteAt(std::string_view entry, std::size_t offset) {
-  return entry.size() > offset ? static_cast<unsigned char>(entry[offset]) : -1;
-}
-
-int byteOf(const std::string& word, std::size_t offset) {
-  return static_cast<unsigned char>(word[offset]);
+int byteAt(std::string_view text, std::size_t offset) {
+  return text.size() > offset ? static_cast<unsigned char>(text[offset]) : -1;
 }
 
 // The bytes of the word from offset on.
@@ -35,61 +37,124 @@ std::string_view tailOf(const std::string& word, std::size_t offset) {
   return std::string_view(word).substr(offset);
 }
 
+// The entries from first on, up to last, that hold the same byte at offset as
+// *first. The entries must share their first offset bytes.
+Entry endOfRun(Entry first, Entry last, std::size_t offset) {
+  const int byte = byteAt(*first, offset);
+  return std::partition_point(first, last,
+                              [&](const std::string& e) { return byteAt(e, offset) == byte; });
+}
+
 // The entries of span that hold the given byte at offset. The entries of span
 // must share their first offset bytes.
 Span narrow(Span span, std::size_t offset, int byte) {
   const auto first = std::partition_point(
       span.first, span.second, [&](const std::string& e) { return byteAt(e, offset) < byte; });
-  const auto last = std::partition_point(
-      first, span.second, [&](const std::string& e) { return byteAt(e, offset) == byte; });
-  return {first, last};
+  if (first == span.second || byteAt(*first, offset) != byte) return {first, first};
+  return {first, endOfRun(first, span.second, offset)};
 }
 
 // spans[i] holds the entries that begin with the word's first i bytes. Only
 // spans that hold entries are listed, so a word far longer than every entry
-// costs no more than the longest shared prefix.
+// costs no more than the longest prefix that it shares with one.
 std::vector<Span> prefixSpans(const WordList& dictionary, const std::string& word) {
   std::vector<Span> spans;
   Span span{dictionary.begin(), dictionary.end()};
   for (std::size_t i = 0; span.first != span.second; ++i) {
     spans.push_back(span);
     if (i == word.size()) break;
-    span = narrow(span, i, byteOf(word, i));
+    span = narrow(span, i, byteAt(word, i));
   }
   return spans;
 }
 
-// Appends the entry of span whose bytes from offset on equal tail, if there is
-// one. The entries of span must share their first offset bytes.
-void addIfFound(Span span, std::size_t offset, std::string_view tail, SuggestionList& suggestions) {
-  const auto found = std::partition_point(span.first, span.second, [&](const std::string& e) {
-    return std::string_view(e).substr(offset) < tail;
-  });
-  if (found != span.second && std::string_view(*found).substr(offset) == tail) {
-    suggestions.push_back(*found);
+// runs[i][l] holds the entries of spans[i] that have letter 'A' + l at
+// position i. A letter that no entry has there costs nothing.
+std::vector<LetterRuns> letterRuns(const std::vector<Span>& spans) {
+  std::vector<LetterRuns> runs(spans.size());
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    const Span span = spans[i];
+    Entry first = std::partition_point(span.first, span.second,
+                                       [&](const std::string& e) { return byteAt(e, i) < 'A'; });
+    for (std::size_t l = 0; l < runs[i].size(); ++l) {
+      const bool present = first != span.second && byteAt(*first, i) == static_cast<int>('A' + l);
+      const Entry last = present ? endOfRun(first, span.second, i) : first;
+      runs[i][l] = {first, last};
+      first = last;
+    }
+  }
+  return runs;
+}
+
+// Orders text[from, end) against other, byte-wise. Written out instead of
+// calling memcmp: the strings are short and the call would cost more than the
+// comparison.
+int compareBytes(std::string_view text, std::size_t from, std::string_view other) {
+  const std::size_t length = std::min(text.size() - from, other.size());
+  for (std::size_t i = 0; i < length; ++i) {
+    const int x = byteAt(text, from + i);
+    const int y = byteAt(other, i);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  const std::size_t restOfText = text.size() - from - length;
+  const std::size_t restOfOther = other.size() - length;
+  return restOfText == restOfOther ? 0 : (restOfText < restOfOther ? -1 : 1);
+}
+
+// Orders an entry's bytes from offset on against the bytes of middle followed
+// by those of tail, as if the two were one word.
+int compareFrom(std::string_view entry, std::size_t offset, std::string_view middle,
+                std::string_view tail) {
+  for (std::size_t i = 0; i < middle.size(); ++i, ++offset) {
+    const int x = byteAt(entry, offset);
+    const int y = byteAt(middle, i);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return compareBytes(entry, offset, tail);
+}
+
+// Three bytes packed so that packed values order as the bytes do, -1 (the
+// end of a word) ordering first. Most steps of a search are decided by the
+// next three bytes alone, without a loop or a branch to guess.
+std::uint32_t packed(int first, int second, int third) {
+  return static_cast<std::uint32_t>(((first + 1) << 18) | ((second + 1) << 9) | (third + 1));
+}
+
+// Appends the entry of span that equals the word's first offset bytes, then
+// middle, then tail, if the span holds it. The entries of span must share
+// their first offset bytes with the word.
+void addIfFound(Span span, std::size_t offset, std::string_view middle, std::string_view tail,
+                SuggestionList& suggestions) {
+  auto length = span.second - span.first;
+  if (length == 0) return;
+  const auto candidateByte = [&](std::size_t j) {
+    return j < middle.size() ? byteAt(middle, j) : byteAt(tail, j - middle.size());
+  };
+  const std::uint32_t wanted = packed(candidateByte(0), candidateByte(1), candidateByte(2));
+  const auto before = [&](const std::string& entry) {
+    const std::uint32_t lead =
+        packed(byteAt(entry, offset), byteAt(entry, offset + 1), byteAt(entry, offset + 2));
+    return lead < wanted || (lead == wanted && compareFrom(entry, offset, middle, tail) < 0);
+  };
+  // Every step halves the length whatever the comparison said, so the step
+  // itself needs no branch.
+  Entry base = span.first;
+  while (length > 1) {
+    const auto half = length / 2;
+    base += before(base[half]) ? half : 0;
+    length -= half;
+  }
+  base += before(*base) ? 1 : 0;
+  if (base != span.second && compareFrom(*base, offset, middle, tail) == 0) {
+    suggestions.push_back(*base);
   }
 }
 
-// Calls visit(run, ...) with the run of entries of span that hold a letter
-// 'A'-'Z' at offset, once for each such letter, in ascending order. Letters
-// that no entry holds there cost nothing.
-template <typename Visit>
-void forEachLetterRun(Span span, std::size_t offset, Visit visit) {
-  auto first = std::partition_point(span.first, span.second,
-                                    [&](const std::string& e) { return byteAt(e, offset) < 'A'; });
-  while (first != span.second && byteAt(*first, offset) <= 'Z') {
-    const Span run = narrow({first, span.second}, offset, byteAt(*first, offset));
-    visit(run);
-    first = run.second;
-  }
-}
-
-// Byte i replaced by a letter: the rest after i must follow the letter.
-void addSubstitutions(const std::vector<Span>& spans, const std::string& word,
+// Byte i replaced by each letter: the rest after byte i must follow it.
+void addSubstitutions(const std::vector<LetterRuns>& runs, const std::string& word,
                       SuggestionList& suggestions) {
-  for (std::size_t i = 0; i < word.size() && i < spans.size(); ++i) {
-    forEachLetterRun(spans[i], i,
-                     [&](Span run) { addIfFound(run, i + 1, tailOf(word, i + 1), suggestions); });
+  for (std::size_t i = 0; i < word.size() && i < runs.size(); ++i) {
+    for (const Span& run : runs[i]) addIfFound(run, i + 1, {}, tailOf(word, i + 1), suggestions);
   }
 }
 
@@ -97,18 +162,17 @@ void addSubstitutions(const std::vector<Span>& spans, const std::string& word,
 void addTranspositions(const std::vector<Span>& spans, const std::string& word,
                        SuggestionList& suggestions) {
   for (std::size_t k = 0; k + 1 < word.size() && k < spans.size(); ++k) {
-    const Span swapped = narrow(narrow(spans[k], k, byteOf(word, k + 1)), k + 1, byteOf(word, k));
-    addIfFound(swapped, k + 2, tailOf(word, k + 2), suggestions);
+    const char swapped[] = {word[k + 1], word[k]};
+    addIfFound(spans[k], k, std::string_view(swapped, 2), tailOf(word, k + 2), suggestions);
   }
 }
 
-// A letter inserted before byte p, or after the last byte when p is the
-// word's length: the bytes from p on must follow the letter.
-void addInsertions(const std::vector<Span>& spans, const std::string& word,
+// Each letter inserted before byte p, or after the last byte when p is the
+// word's length: the bytes from p on must follow it.
+void addInsertions(const std::vector<LetterRuns>& runs, const std::string& word,
                    SuggestionList& suggestions) {
-  for (std::size_t p = 0; p <= word.size() && p < spans.size(); ++p) {
-    forEachLetterRun(spans[p], p,
-                     [&](Span run) { addIfFound(run, p + 1, tailOf(word, p), suggestions); });
+  for (std::size_t p = 0; p <= word.size() && p < runs.size(); ++p) {
+    for (const Span& run : runs[p]) addIfFound(run, p + 1, {}, tailOf(word, p), suggestions);
   }
 }
 
@@ -116,17 +180,16 @@ void addInsertions(const std::vector<Span>& spans, const std::string& word,
 void addDeletions(const std::vector<Span>& spans, const std::string& word,
                   SuggestionList& suggestions) {
   for (std::size_t p = 0; p < word.size() && p < spans.size(); ++p) {
-    addIfFound(spans[p], p, tailOf(word, p + 1), suggestions);
+    addIfFound(spans[p], p, {}, tailOf(word, p + 1), suggestions);
   }
 }
 
-// The entries that begin with the word follow one another in the sorted
-// dictionary, starting where the word would be inserted.
-void addCompletions(const WordList& dictionary, const std::string& word,
+// The entries that begin with the word: the last span, when the whole word
+// is a prefix of some entry.
+void addCompletions(const std::vector<Span>& spans, const std::string& word,
                     SuggestionList& suggestions) {
-  for (auto it = std::lower_bound(dictionary.begin(), dictionary.end(), word);
-       it != dictionary.end() && startsWith(word, *it); ++it) {
-    suggestions.push_back(*it);
+  if (spans.size() == word.size() + 1) {
+    suggestions.insert(suggestions.end(), spans.back().first, spans.back().second);
   }
 }
 
@@ -144,12 +207,13 @@ void sortAndRemoveDuplicates(SuggestionList& suggestions, std::size_t completion
 
 void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::string& word) {
   const std::vector<Span> spans = prefixSpans(dictionary, word);
-  addSubstitutions(spans, word, suggestions);
+  const std::vector<LetterRuns> runs = letterRuns(spans);
+  addSubstitutions(runs, word, suggestions);
   addTranspositions(spans, word, suggestions);
-  addInsertions(spans, word, suggestions);
+  addInsertions(runs, word, suggestions);
   addDeletions(spans, word, suggestions);
   const std::size_t completionsBegin = suggestions.size();
-  addCompletions(dictionary, word, suggestions);
+  addCompletions(spans, word, suggestions);
   sortAndRemoveDuplicates(suggestions, completionsBegin);
 }
 

@@ -105,8 +105,10 @@ void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::
     const std::string newWord = word.substr(0, p) + word.substr(p + 1);
     if (isInDictionary(dictionary, newWord)) suggestions.push_back(newWord);
   }
-  // Completion.
-  for (const std::string& someWord : dictionary) {
+  // Completion: every entry is copied out and tested.
+  std::string someWord;
+  for (std::size_t i = 0; i < dictionary.size(); ++i) {
+    someWord = dictionary[i];
     if (startsWith(word, someWord)) suggestions.push_back(someWord);
   }
   sortThroughSet(suggestions);

@@ -1,0 +1,81 @@
+// Micro-benchmarks of the spelling core on the real word lists.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "reference.h"
+#include "spellcore/dictionary.h"
+#include "spellcore/suggestions.h"
+#include "word_lists.h"
+
+namespace {
+
+const WordList& dictionaryFor(int list) {
+  static const WordList lists[] = {loadQuietly(kWordLists[0]), loadQuietly(kWordLists[1])};
+  return lists[list];
+}
+
+void skipWhenMissing(benchmark::State& state, const WordList& dictionary) {
+  if (dictionary.empty()) state.SkipWithError("word list missing: install wamerican(-insane)");
+}
+
+void BM_LoadDictionary(benchmark::State& state) {
+  const char* path = kWordLists[state.range(0)];
+  for (auto _ : state) {
+    WordList dictionary;
+    loadDictionary(dictionary, path);
+    benchmark::DoNotOptimize(dictionary.data());
+    state.counters["entries"] = static_cast<double>(dictionary.size());
+  }
+}
+BENCHMARK(BM_LoadDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_IsInDictionary(benchmark::State& state) {
+  const WordList& dictionary = dictionaryFor(static_cast<int>(state.range(0)));
+  skipWhenMissing(state, dictionary);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const std::string& word = dictionary[(i += 7919) % dictionary.size()];
+    benchmark::DoNotOptimize(isInDictionary(dictionary, word));
+  }
+}
+BENCHMARK(BM_IsInDictionary)->Arg(0)->Arg(1);
+
+// Misspelled words of range(1) bytes on word list range(0).
+template <void (*Suggest)(const WordList&, SuggestionList&, std::string&)>
+void suggestMisspellings(benchmark::State& state) {
+  const WordList& dictionary = dictionaryFor(static_cast<int>(state.range(0)));
+  skipWhenMissing(state, dictionary);
+  std::vector<std::string> words =
+      misspellings(dictionary, static_cast<std::size_t>(state.range(1)), 256, 2026);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    SuggestionList suggestions;
+    Suggest(dictionary, suggestions, words[i++ % words.size()]);
+    benchmark::DoNotOptimize(suggestions.data());
+  }
+}
+
+void BM_SuggestWords(benchmark::State& state) { suggestMisspellings<suggestWords>(state); }
+BENCHMARK(BM_SuggestWords)->ArgsProduct({{0, 1}, {3, 6, 9, 14}})->Unit(benchmark::kMicrosecond);
+
+void BM_ReferenceSuggestWords(benchmark::State& state) {
+  suggestMisspellings<reference::suggestWords>(state);
+}
+BENCHMARK(BM_ReferenceSuggestWords)->ArgsProduct({{0, 1}, {6}})->Unit(benchmark::kMicrosecond);
+
+void BM_SuggestWordsLongToken(benchmark::State& state) {
+  const WordList& dictionary = dictionaryFor(1);
+  skipWhenMissing(state, dictionary);
+  std::string word(static_cast<std::size_t>(state.range(0)), 'E');
+  for (auto _ : state) {
+    SuggestionList suggestions;
+    suggestWords(dictionary, suggestions, word);
+    benchmark::DoNotOptimize(suggestions.data());
+  }
+}
+BENCHMARK(BM_SuggestWordsLongToken)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,26 @@
+// Real word lists and deterministic misspellings for the benchmarks.
+#ifndef BENCH_WORD_LISTS_H
+#define BENCH_WORD_LISTS_H
+
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "spellcore/dictionary.h"
+
+inline const char* const kWordLists[] = {"/usr/share/dict/american-english",
+                                         "/usr/share/dict/american-english-insane"};
+
+// The dictionary loaded from the file, or an empty one when it is missing.
+WordList loadQuietly(const std::string& path);
+
+// Entries of the dictionary with exactly `length` bytes, each given one random
+// edit (replace, exchange, insert or remove), so that most are misspelled.
+std::vector<std::string> misspellings(const WordList& dictionary, std::size_t length,
+                                      std::size_t count, std::uint32_t seed);
+
+// One random edit of the word.
+std::string withOneEdit(std::string word, std::mt19937& random);
+
+#endif  // BENCH_WORD_LISTS_H
