@@ -1,6 +1,7 @@
 // make_document WORDLIST TOKENS PERCENT SEED: writes to standard output a
 // document of TOKENS words drawn from WORDLIST, PERCENT of them given one
-// edit, in lines of ten words. The same arguments give the same bytes.
+// edit, in lower case and in lines of ten words. The same arguments give the
+// same bytes.
 #include <iostream>
 #include <random>
 #include <string>
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   for (unsigned long i = 0; i < tokens; ++i) {
     std::string word = dictionary[random() % dictionary.size()];
     if (random() % 100 < percent) word = withOneEdit(word, random);
+    for (char& c : word) {
+      if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + ('a' - 'A'));
+    }
     document += word;
     document += (i % 10 == 9) ? '\n' : ' ';
   }

@@ -1,6 +1,8 @@
 // End-to-end runs of the real doccheck with piped standard input.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -164,6 +166,118 @@ TEST_F(DoccheckTest, RecordsShowTheNormalisedToken) {
                       "DON'T is in the dictionary.\n\n is in the dictionary.\n\n"
                       "CAF is not in the dictionary.\nSuggestions\n-----------\nNone\n\n",
              std::nullopt});
+}
+
+// Hostile inputs and destinations: each run gives its exact output and status
+// 0, and no input file changes.
+class DoccheckFaultTest : public DoccheckTest {};
+
+TEST_F(DoccheckFaultTest, OddNamesAndBytes) {
+  using namespace std::string_literals;
+  writeFile(" doc.txt", "the\n");
+  writeFile("bytes-dict.txt",
+            "\xEF\xBB\xBF"
+            "caf\xC3\xA9\r\nna\xC3\xAFve\r\nnul\0byte\r\nlast"s);
+  writeFile("bytes-doc.txt",
+            "\xEF\xBB\xBFlast caf\xC3\xA9\r\nNA\xC3\xAFVE nul\0byte \xFF\xFE\x00"s);
+  const DocCase cases[] = {
+      {"empty dictionary name", "\ndoc.txt\nS\n",
+       kDictionaryPrompt + "Error: Failed to open dictionary file \n" + kDocumentPrompt +
+           kOutputPrompt + kNoDictionaryReport,
+       std::nullopt},
+      {"leading blank in a name", " words.txt\n doc.txt\nS\n",
+       kDictionaryPrompt + "Error: Failed to open dictionary file  words.txt\n" + kDocumentPrompt +
+           kOutputPrompt + "THE is not in the dictionary.\n" + "Suggestions\n-----------\nNone\n\n",
+       std::nullopt},
+      {"directory as dictionary", "folder\nclean.txt\nS\n",
+       kDictionaryPrompt + "Error: Failed to open dictionary file folder\n" + kDocumentPrompt +
+           kOutputPrompt +
+           "CAT is not in the dictionary.\nSuggestions\n-----------\nNone\n\n"
+           "DOG is not in the dictionary.\nSuggestions\n-----------\nNone\n\n",
+       std::nullopt},
+      {"BOM, CRLF, NUL and bytes of 128 or more", "bytes-dict.txt\nbytes-doc.txt\nS\n",
+       kStart +
+           "LAST is in the dictionary.\n\nCAF is in the dictionary.\n\n"
+           "NA\xC3\xAFVE is in the dictionary.\n\nNUL\0BYTE is in the dictionary.\n\n"s +
+           " is not in the dictionary.\nSuggestions\n-----------\nCAF\nLAST\nNA\xC3\xAFVE\n"
+           "NUL\0BYTE\n\n"s,
+       std::nullopt},
+  };
+  for (const DocCase& c : cases) expectRun(c);
+}
+
+TEST_F(DoccheckFaultTest, ReportFileThatMayNotBeWrittenIsLeftAlone) {
+  // Permissions do not bind the superuser, but a read-only kernel file does.
+  std::string name = "/sys/kernel/mm/transparent_hugepage/hpage_pmd_size";
+  if (::geteuid() != 0) {
+    name = writeFile("report.txt", "keep");
+    fs::permissions(name, fs::perms::owner_read);
+  } else if (!fs::exists(name)) {
+    GTEST_SKIP() << "no read-only file to try as the superuser";
+  }
+  const std::string before = readWholeFile(name);
+  const ProgramRun run =
+      runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nF\n" + name + "\n");
+  EXPECT_EQ(run.output, kStartToFile + kOpenError);
+  EXPECT_EQ(readWholeFile(name), before);
+}
+
+TEST_F(DoccheckFaultTest, VeryLongTokens) {
+  const std::string token(1'000'000, 'x');
+  writeFile("long.txt", "\n" + token + "\n");
+  const std::string missing = " is not in the dictionary.\nSuggestions\n-----------\nNone\n\n";
+  expectRun({"one token of 1,000,000 bytes", "words.txt\nlong.txt\nB\nreport.txt\n",
+             kStartToFile + std::string(token.size(), 'X') + missing,
+             std::string(token.size(), 'X') + " is not in the dictionary.\n\n" +
+                 missing.substr(missing.find("Suggestions"))});
+
+  std::string huge;
+  for (int i = 0; i < 25'000'000; ++i) huge += "ab";
+  writeFile("huge.txt", huge);
+  std::string upper = huge;
+  for (char& c : upper) c = static_cast<char>(c - 32);
+  expectRun({"50 MB without white space", "words.txt\nhuge.txt\nS\n", kStart + upper + missing,
+             std::nullopt});
+}
+
+TEST_F(DoccheckFaultTest, ClosedStandardOutputStillWritesTheReport) {
+  const ProgramRun run =
+      runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nF\nreport.txt\n", ">&-");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(readFile("report.txt"), kFileReport);
+  EXPECT_EQ(runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nS\n", ">&-").status, 0);
+}
+
+TEST_F(DoccheckFaultTest, StopsWhenTheReaderOfItsOutputHasGone) {
+  std::string document;
+  for (int i = 0; i < 200'000; ++i) document += "the cat\n";
+  writeFile("long-doc.txt", document);
+  // head reads one line and leaves; doccheck must not go on writing.
+  const ProgramRun run = runCommand(shellQuoted(DOCCHECK_PROGRAM) + " | head -n 1", dir_,
+                                    "words.txt\nlong-doc.txt\nS\n");
+  EXPECT_EQ(run.output, kStart + "THE is in the dictionary.\n");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST_F(DoccheckFaultTest, KilledRunLeavesAPrefixOfTheReportEndingAtALineEnd) {
+  const int lines = 1'000'000;
+  std::string document;
+  std::string report;
+  for (int i = 0; i < lines; ++i) document += "the ca\n";
+  for (int i = 0; i < lines; ++i) {
+    report +=
+        "THE is in the dictionary.\n\nCA is not in the dictionary.\n\n"
+        "Suggestions\n-----------\nCART\nCAT\nCATS\n\n";
+  }
+  writeFile("long-doc.txt", document);
+  runCommand("exec timeout -s KILL 0.5 " + shellQuoted(DOCCHECK_PROGRAM), dir_,
+             "words.txt\nlong-doc.txt\nF\nreport.txt\n");
+  const std::string partial = readFile("report.txt");
+  EXPECT_EQ(partial, report.substr(0, partial.size()));
+  if (!partial.empty()) {
+    EXPECT_EQ(partial.back(), '\n');
+  }
+  expectInputsUnchanged("killed run");
 }
 
 }  // namespace

@@ -94,4 +94,9 @@ TEST_F(WordcheckTest, OnlyYGoesOn) {
   }
 }
 
+TEST_F(WordcheckTest, ClosedStandardOutputEndsNormally) {
+  EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "words.txt\nhelo\ny\nworld\nn\n", ">&-").status, 0);
+  EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "", ">&-").status, 0);
+}
+
 }  // namespace

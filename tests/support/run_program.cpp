@@ -8,27 +8,22 @@
 
 #include "temp_dir.h"
 
-namespace {
-
-std::string quoted(const std::string& text) {
+std::string shellQuoted(const std::string& text) {
   std::string result = "'";
   for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return result + "'";
 }
 
-}  // namespace
-
-ProgramRun runProgram(const std::string& program, const std::filesystem::path& dir,
-                      const std::string& input, const std::string& extraRedirections) {
+ProgramRun runCommand(const std::string& commandLine, const std::filesystem::path& dir,
+                      const std::string& input) {
   // The input and output files live beside the directory, so that the
   // directory holds only what the program itself writes.
   const std::string base = dir.string() + ".run-" + std::to_string(::getpid());
   const std::string inPath = base + ".in";
   const std::string outPath = base + ".out";
   std::ofstream(inPath, std::ios::binary) << input;
-  const std::string command = "cd " + quoted(dir.string()) + " && exec " + quoted(program) + " <" +
-                              quoted(inPath) + " >" + quoted(outPath) + " 2>&1 " +
-                              extraRedirections;
+  const std::string command = "cd " + shellQuoted(dir.string()) + " && { " + commandLine + "; } <" +
+                              shellQuoted(inPath) + " >" + shellQuoted(outPath) + " 2>&1";
   const int raw = std::system(command.c_str());
   ProgramRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -36,4 +31,9 @@ ProgramRun runProgram(const std::string& program, const std::filesystem::path& d
   std::filesystem::remove(inPath);
   std::filesystem::remove(outPath);
   return run;
+}
+
+ProgramRun runProgram(const std::string& program, const std::filesystem::path& dir,
+                      const std::string& input, const std::string& extraRedirections) {
+  return runCommand("exec " + shellQuoted(program) + " " + extraRedirections, dir, input);
 }

@@ -1,4 +1,4 @@
-// Runs a program with piped standard input and captures its standard output.
+// Runs programs with piped standard input and captures their standard output.
 #ifndef TESTS_SUPPORT_RUN_PROGRAM_H
 #define TESTS_SUPPORT_RUN_PROGRAM_H
 
@@ -6,13 +6,21 @@
 #include <string>
 
 struct ProgramRun {
-  std::string output;  // all of standard output, byte for byte
+  std::string output;  // all of standard output and standard error, byte for byte
   int status = -1;     // the exit status, or -1 when it did not exit normally
 };
 
+// The text quoted for the shell.
+std::string shellQuoted(const std::string& text);
+
+// Runs the shell command line in the directory, with the given bytes as its
+// standard input.
+ProgramRun runCommand(const std::string& commandLine, const std::filesystem::path& dir,
+                      const std::string& input);
+
 // Runs the program in the directory with the given standard input. The shell
-// redirections in extraRedirections (for example ">&-") are added to the
-// command line, after standard input and output have been set up.
+// redirections in extraRedirections (for example ">&-") apply after standard
+// input and output have been set up.
 ProgramRun runProgram(const std::string& program, const std::filesystem::path& dir,
                       const std::string& input, const std::string& extraRedirections = "");
 

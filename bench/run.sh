@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and runs them on the real word lists:
+#   - micro-benchmarks of loading, lookup and suggestions (Google Benchmark);
+#   - whole runs of doccheck against doccheck_reference, the same program
+#     built on the straightforward model of the core (hyperfine), with ratios;
+#   - peak memory on a large document and time on one very long token.
+# Usage: bench/run.sh [TOKENS]   (default 50000 tokens per document)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake g++ libbenchmark-dev hyperfine wamerican wamerican-insane time)
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+    missing+=("$package")
+done
+if ((${#missing[@]})); then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+tokens=${1:-50000}
+cmake --workflow --preset bench >/dev/null
+bin=build-bench
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+small=/usr/share/dict/american-english
+large=/usr/share/dict/american-english-insane
+
+echo "== machine"
+echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
+  "$(free -g | awk '/Mem:/ {print $2}') GiB"
+
+echo "== micro-benchmarks"
+"$bin/bench/core_bench" --benchmark_min_time=0.5
+
+echo "== whole runs: $tokens tokens of common words, 30 % with one edit, and a clean document"
+"$bin/bench/make_document" "$small" "$tokens" 30 1 >"$work/typos.txt"
+"$bin/bench/make_document" "$small" "$tokens" 0 2 >"$work/clean.txt"
+
+# The command line of a whole run: PROGRAM, its report on the screen sent to
+# /dev/null, answering its prompts from a here-document with the ANSWERS.
+run() {
+  local program=$1
+  shift
+  printf '%s >/dev/null <<END\n' "$program"
+  printf '%s\n' "$@"
+  printf 'END'
+}
+
+for dictionary in "$small" "$large"; do
+  for document in typos clean; do
+    for destination in S F; do
+      answers=("$dictionary" "$work/$document.txt" "$destination")
+      [[ $destination == F ]] && answers+=("$work/report.txt")
+      echo "-- $(basename "$dictionary"), $document document, answer $destination"
+      hyperfine --shell bash --warmup 1 --runs 3 --style basic \
+        -n doccheck "$(run "$bin/doccheck/doccheck" "${answers[@]}")" \
+        -n reference "$(run "$bin/bench/doccheck_reference" "${answers[@]}")" 2>&1 |
+        grep -vE '^\s*$'
+    done
+  done
+done
+
+echo "== the reports agree byte for byte"
+for program in "$bin/doccheck/doccheck" "$bin/bench/doccheck_reference"; do
+  printf '%s\n%s\nS\n' "$large" "$work/typos.txt" | "$program" | md5sum
+done
+
+echo "== one token of 1,000,000 bytes, and peak memory"
+head -c 1000000 /dev/zero | tr '\0' 'e' >"$work/long.txt"
+command time -f '1,000,000-byte token: %e s, peak %M KiB' \
+  "$bin/doccheck/doccheck" >/dev/null <<<"$large"$'\n'"$work/long.txt"$'\nS'
+command time -f 'dictionary alone (empty document): %e s, peak %M KiB' \
+  "$bin/doccheck/doccheck" >/dev/null <<<"$large"$'\n/dev/null\nS'
+cp "$work/clean.txt" "$work/big.txt"
+while [[ $(stat -c %s "$work/big.txt") -lt 200000000 ]]; do
+  cat "$work/big.txt" "$work/big.txt" >"$work/bigger.txt" && mv "$work/bigger.txt" "$work/big.txt"
+done
+command time -f "$(($(stat -c %s "$work/big.txt") / 1000000)) MB document, report to a file: %e s, peak %M KiB" \
+  "$bin/doccheck/doccheck" >/dev/null <<<"$large"$'\n'"$work/big.txt"$'\nF\n'"$work/report.txt"

@@ -1,0 +1,76 @@
+// The pass over arbitrary document bytes: one record per token, in order, on
+// the screen and in the report file, each naming the normalised token, with
+// the suggestions of the straightforward model.
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "document_check.h"
+#include "reference.h"
+#include "spellcore/dictionary.h"
+
+namespace {
+
+bool isWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::vector<std::string> normalisedTokens(const std::string& document) {
+  std::vector<std::string> tokens;
+  std::string token;
+  for (std::size_t i = 0; i <= document.size(); ++i) {
+    if (i < document.size() && !isWhiteSpace(document[i])) {
+      token += document[i];
+    } else if (!token.empty()) {
+      reference::toUpperWord(token);
+      reference::trimToLetters(token);
+      tokens.push_back(token);
+      token.clear();
+    }
+  }
+  return tokens;
+}
+
+// The report that the tokens must give, built from the straightforward model.
+std::string expectedReport(const std::vector<std::string>& tokens, const WordList& dictionary,
+                           bool fileRecords) {
+  std::string report;
+  bool misspelled = false;
+  for (std::string token : tokens) {
+    if (reference::isInDictionary(dictionary, token)) {
+      report += token + " is in the dictionary.\n\n";
+      continue;
+    }
+    misspelled = true;
+    report += token + " is not in the dictionary.\n" + (fileRecords ? "\n" : "") +
+              "Suggestions\n-----------\n";
+    reference::SuggestionList suggestions;
+    reference::suggestWords(dictionary, suggestions, token);
+    if (suggestions.empty()) report += "None\n";
+    for (const std::string& suggestion : suggestions) report += suggestion + "\n";
+    report += "\n";
+  }
+  return misspelled ? report : report + "No misspelled words.\n";
+}
+
+}  // namespace
+
+// The input is the dictionary file's bytes, a NUL byte, then the document.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const std::size_t separator = input.find('\0');
+  if (separator == std::string::npos) return 0;
+  const WordList dictionary = reference::dictionaryFromText(input.substr(0, separator));
+  const std::string document = input.substr(separator + 1);
+
+  std::istringstream in(document);
+  std::ostringstream screen;
+  std::ostringstream reportFile;
+  if (!checkDocument(in, dictionary, &screen, &reportFile)) std::abort();
+  const std::vector<std::string> tokens = normalisedTokens(document);
+  if (screen.str() != expectedReport(tokens, dictionary, false)) std::abort();
+  if (reportFile.str() != expectedReport(tokens, dictionary, true)) std::abort();
+  return 0;
+}
