@@ -30,6 +30,16 @@ void BM_LoadDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+void BM_ReferenceLoadDictionary(benchmark::State& state) {
+  const char* path = kWordLists[state.range(0)];
+  for (auto _ : state) {
+    WordList dictionary;
+    reference::loadDictionary(dictionary, path);
+    benchmark::DoNotOptimize(dictionary.data());
+  }
+}
+BENCHMARK(BM_ReferenceLoadDictionary)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 void BM_IsInDictionary(benchmark::State& state) {
   const WordList& dictionary = dictionaryFor(static_cast<int>(state.range(0)));
   skipWhenMissing(state, dictionary);
@@ -41,13 +51,14 @@ void BM_IsInDictionary(benchmark::State& state) {
 }
 BENCHMARK(BM_IsInDictionary)->Arg(0)->Arg(1);
 
-// Misspelled words of range(1) bytes on word list range(0).
+// Misspelled common words of range(1) bytes, looked up in word list range(0).
 template <void (*Suggest)(const WordList&, SuggestionList&, std::string&)>
 void suggestMisspellings(benchmark::State& state) {
   const WordList& dictionary = dictionaryFor(static_cast<int>(state.range(0)));
   skipWhenMissing(state, dictionary);
-  std::vector<std::string> words =
-      misspellings(dictionary, static_cast<std::size_t>(state.range(1)), 256, 2026);
+  std::vector<std::string> words = misspellings(
+      dictionaryFor(0), dictionary, static_cast<std::size_t>(state.range(1)), 512, 2026);
+  if (words.empty()) return;
   std::size_t i = 0;
   for (auto _ : state) {
     SuggestionList suggestions;
@@ -57,7 +68,7 @@ void suggestMisspellings(benchmark::State& state) {
 }
 
 void BM_SuggestWords(benchmark::State& state) { suggestMisspellings<suggestWords>(state); }
-BENCHMARK(BM_SuggestWords)->ArgsProduct({{0, 1}, {3, 6, 9, 14}})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SuggestWords)->ArgsProduct({{0, 1}, {3, 5, 7, 9, 12}})->Unit(benchmark::kMicrosecond);
 
 void BM_ReferenceSuggestWords(benchmark::State& state) {
   suggestMisspellings<reference::suggestWords>(state);

@@ -27,10 +27,10 @@ std::string withOneEdit(std::string word, std::mt19937& random) {
   return word;
 }
 
-std::vector<std::string> misspellings(const WordList& dictionary, std::size_t length,
-                                      std::size_t count, std::uint32_t seed) {
+std::vector<std::string> misspellings(const WordList& source, const WordList& dictionary,
+                                      std::size_t length, std::size_t count, std::uint32_t seed) {
   std::vector<std::string> sameLength;
-  for (const std::string& entry : dictionary) {
+  for (const std::string& entry : source) {
     if (entry.size() == length) sameLength.push_back(entry);
   }
   std::vector<std::string> words;
