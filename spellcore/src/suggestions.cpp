@@ -11,11 +11,12 @@
 // so it can only be an entry of span i: the contiguous run of the sorted
 // dictionary whose entries begin with those i bytes. The spans narrow as i
 // grows, and within span i the entries that hold a given letter at position i
-// form a run of their own. Each candidate is looked up inside the smallest
-// run that must hold it, by comparing the entries' bytes from some offset on
-// with the rest of the candidate. No candidate is ever built as a string, no
-// letter that no entry holds there costs a search, and no entry is visited
-// that does not share a prefix with the word.
+// form a run of their own. Each candidate is looked up by a binary search of
+// the smallest run that must hold it, comparing only the entries' bytes from
+// some offset on with the rest of the candidate. No candidate is ever built as
+// a string, a letter that no entry holds at a position costs nothing there,
+// and the dictionary is never scanned: the work grows with the logarithm of
+// its size.
 
 namespace {
 
@@ -54,36 +55,42 @@ Span narrow(Span span, std::size_t offset, int byte) {
   return {first, endOfRun(first, span.second, offset)};
 }
 
-// spans[i] holds the entries that begin with the word's first i bytes. Only
-// spans that hold entries are listed, so a word far longer than every entry
-// costs no more than the longest prefix that it shares with one.
-std::vector<Span> prefixSpans(const WordList& dictionary, const std::string& word) {
-  std::vector<Span> spans;
+// The runs of the span's entries that hold each letter at offset. The
+// entries of span must share their first offset bytes. A letter that no
+// entry has there costs nothing.
+LetterRuns letterRunsOf(Span span, std::size_t offset) {
+  LetterRuns runs;
+  Entry first = std::partition_point(span.first, span.second,
+                                     [&](const std::string& e) { return byteAt(e, offset) < 'A'; });
+  for (std::size_t l = 0; l < runs.size(); ++l) {
+    const bool present =
+        first != span.second && byteAt(*first, offset) == static_cast<int>('A' + l);
+    const Entry last = present ? endOfRun(first, span.second, offset) : first;
+    runs[l] = {first, last};
+    first = last;
+  }
+  return runs;
+}
+
+bool isUpperLetter(int byte) { return byte >= 'A' && byte <= 'Z'; }
+
+// Fills spans[i] with the entries that begin with the word's first i bytes,
+// and runs[i] with the letter runs of spans[i] at position i. Only spans that
+// hold entries are listed, so a word far longer than every entry costs no
+// more than the longest prefix that it shares with one.
+void walkPrefixes(const WordList& dictionary, const std::string& word, std::vector<Span>& spans,
+                  std::vector<LetterRuns>& runs) {
   Span span{dictionary.begin(), dictionary.end()};
   for (std::size_t i = 0; span.first != span.second; ++i) {
     spans.push_back(span);
+    runs.push_back(letterRunsOf(span, i));
     if (i == word.size()) break;
-    span = narrow(span, i, byteAt(word, i));
+    // The next span is one of the runs just found, unless the word holds a
+    // byte other than a capital letter here.
+    const int byte = byteAt(word, i);
+    span = isUpperLetter(byte) ? runs.back()[static_cast<std::size_t>(byte - 'A')]
+                               : narrow(span, i, byte);
   }
-  return spans;
-}
-
-// runs[i][l] holds the entries of spans[i] that have letter 'A' + l at
-// position i. A letter that no entry has there costs nothing.
-std::vector<LetterRuns> letterRuns(const std::vector<Span>& spans) {
-  std::vector<LetterRuns> runs(spans.size());
-  for (std::size_t i = 0; i < spans.size(); ++i) {
-    const Span span = spans[i];
-    Entry first = std::partition_point(span.first, span.second,
-                                       [&](const std::string& e) { return byteAt(e, i) < 'A'; });
-    for (std::size_t l = 0; l < runs[i].size(); ++l) {
-      const bool present = first != span.second && byteAt(*first, i) == static_cast<int>('A' + l);
-      const Entry last = present ? endOfRun(first, span.second, i) : first;
-      runs[i][l] = {first, last};
-      first = last;
-    }
-  }
-  return runs;
 }
 
 // Orders text[from, end) against other, byte-wise. Written out instead of
@@ -206,8 +213,9 @@ void sortAndRemoveDuplicates(SuggestionList& suggestions, std::size_t completion
 }  // namespace
 
 void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::string& word) {
-  const std::vector<Span> spans = prefixSpans(dictionary, word);
-  const std::vector<LetterRuns> runs = letterRuns(spans);
+  std::vector<Span> spans;
+  std::vector<LetterRuns> runs;
+  walkPrefixes(dictionary, word, spans, runs);
   addSubstitutions(runs, word, suggestions);
   addTranspositions(spans, word, suggestions);
   addInsertions(runs, word, suggestions);
