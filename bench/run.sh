@@ -21,7 +21,7 @@ if ((${#missing[@]})); then
 fi
 
 tokens=${1:-50000}
-cmake --workflow --preset bench >/dev/null
+cmake --workflow --preset bench
 bin=build-bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

@@ -1,7 +1,6 @@
 #include "console.h"
 
-#include <istream>
-#include <ostream>
+#include <iostream>
 
 void writeNow(std::ostream& out, std::string_view text) {
   out << text;
@@ -15,6 +14,12 @@ bool readAnswer(std::istream& in, std::string& answer) {
   const bool endedByLineFeed = !in.eof();
   if (endedByLineFeed && !answer.empty() && answer.back() == '\r') answer.pop_back();
   return true;
+}
+
+void askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
+  writeNow(std::cout, "Input dictionary filename: ");
+  readAnswer(std::cin, dictionaryFilename);
+  loadDictionary(dictionary, dictionaryFilename);
 }
 
 std::string suggestionBlock(const SuggestionList& suggestions) {

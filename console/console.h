@@ -1,5 +1,5 @@
-// The console conventions that both programs share: prompts, answers and the
-// suggestion block of a report.
+// The console conventions that both programs share: prompts, answers, the
+// dictionary question and the suggestion block of a report.
 #ifndef CONSOLE_CONSOLE_H
 #define CONSOLE_CONSOLE_H
 
@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "spellcore/dictionary.h"
 #include "spellcore/suggestions.h"
 
 // Writes the text and flushes it at once: a prompt is then visible while the
@@ -18,6 +19,11 @@ void writeNow(std::ostream& out, std::string_view text);
 // line without a line feed is read whole. Returns false, with answer empty,
 // when the input holds no further line.
 bool readAnswer(std::istream& in, std::string& answer);
+
+// Asks for the dictionary file's name on standard output, reads it from
+// standard input into dictionaryFilename and loads that file into the empty
+// dictionary. An unreadable file leaves it empty after its error line.
+void askForDictionary(std::string& dictionaryFilename, WordList& dictionary);
 
 // "Suggestions", a line of eleven hyphens, one line for each suggestion (or
 // "None" when there is none) and an empty line, each ended by a line feed.

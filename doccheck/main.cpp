@@ -36,11 +36,9 @@ bool isAccepted(const std::string& outputOption) {
 int main() {
   std::ios::sync_with_stdio(false);
 
-  writeNow(std::cout, "Input dictionary filename: ");
   std::string dictionaryFilename;
-  readAnswer(std::cin, dictionaryFilename);
   WordList dictionary;
-  loadDictionary(dictionary, dictionaryFilename);
+  askForDictionary(dictionaryFilename, dictionary);
 
   writeNow(std::cout, "Input document filename: ");
   std::string documentFilename;

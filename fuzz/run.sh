@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
-cmake --workflow --preset fuzz >/dev/null
+cmake --workflow --preset fuzz
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for target in load_dictionary suggest_words document_check; do

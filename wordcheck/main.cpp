@@ -27,11 +27,9 @@ void reportWord(const WordList& dictionary, std::string& word) {
 int main() {
   std::ios::sync_with_stdio(false);
 
-  writeNow(std::cout, "Input dictionary filename: ");
   std::string dictionaryFilename;
-  readAnswer(std::cin, dictionaryFilename);
   WordList dictionary;
-  loadDictionary(dictionary, dictionaryFilename);
+  askForDictionary(dictionaryFilename, dictionary);
 
   std::string option;
   do {
