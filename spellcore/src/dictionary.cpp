@@ -12,6 +12,16 @@ namespace {
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// The part of text from its first letter to its last; empty when text has no
+// letter.
+std::string_view lettersOf(std::string_view text) {
+  const auto first = std::find_if(text.begin(), text.end(), isLetter);
+  if (first == text.end()) return {};
+  const auto last = std::find_if(text.rbegin(), text.rend(), isLetter).base();
+  return text.substr(static_cast<std::size_t>(first - text.begin()),
+                     static_cast<std::size_t>(last - first));
+}
+
 // The whole content of an open file, read in large blocks. A read error ends
 // the reading as the end of the file would; the line it interrupted is
 // dropped, as a line-by-line reader would not have finished it either.
@@ -40,11 +50,7 @@ std::vector<std::string_view> trimmedLines(const std::string& text) {
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
     if (end == std::string::npos) end = text.size();
-    std::size_t first = start;
-    std::size_t last = end;
-    while (first < last && !isLetter(text[first])) ++first;
-    while (last > first && !isLetter(text[last - 1])) --last;
-    lines.emplace_back(text.data() + first, last - first);
+    lines.push_back(lettersOf(std::string_view(text).substr(start, end - start)));
     start = end + 1;
   }
   return lines;
@@ -59,14 +65,14 @@ void toUpperWord(std::string& word) {
 }
 
 void trimToLetters(std::string& word) {
-  const auto first = std::find_if(word.begin(), word.end(), isLetter);
-  if (first == word.end()) {
+  const std::string_view kept = lettersOf(word);
+  if (kept.empty()) {
     word.clear();
     return;
   }
-  const auto last = std::find_if(word.rbegin(), word.rend(), isLetter).base();
-  word.erase(last, word.end());
-  word.erase(word.begin(), first);
+  const auto first = static_cast<std::size_t>(kept.data() - word.data());
+  word.erase(first + kept.size());
+  word.erase(0, first);
 }
 
 void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename) {
