@@ -88,7 +88,10 @@ TEST(SuggestWordsModel, AgreesOnRandomDictionariesAndWords) {
 TEST(SuggestWordsModel, AgreesWithPreloadedSuggestions) {
   Random random(7);
   for (int round = 0; round < 300; ++round) {
-    WordList dictionary = reference::dictionaryFromText(random.word(40));
+    // The alphabet has no line feed, so the lines are joined by hand.
+    std::string text;
+    for (std::size_t i = random.below(30); i > 0; --i) text += random.word(5) + "\n";
+    const WordList dictionary = reference::dictionaryFromText(text);
     SuggestionList preload = {random.word(4), random.word(4), random.word(4)};
     std::string word = random.word(4);
     SuggestionList fast = preload;
