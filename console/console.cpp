@@ -23,7 +23,7 @@ void askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
 }
 
 std::string suggestionBlock(const SuggestionList& suggestions) {
-  std::string block = "Suggestions\n-----------\n";
+  std::string block(kSuggestionHeading);
   if (suggestions.empty()) block += "None\n";
   for (const std::string& suggestion : suggestions) {
     block += suggestion;

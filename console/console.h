@@ -25,8 +25,12 @@ bool readAnswer(std::istream& in, std::string& answer);
 // dictionary. An unreadable file leaves it empty after its error line.
 void askForDictionary(std::string& dictionaryFilename, WordList& dictionary);
 
-// "Suggestions", a line of eleven hyphens, one line for each suggestion (or
-// "None" when there is none) and an empty line, each ended by a line feed.
+// The two lines that head a list of suggestions: "Suggestions" and a line of
+// eleven hyphens, each ended by a line feed.
+inline constexpr std::string_view kSuggestionHeading = "Suggestions\n-----------\n";
+
+// The heading, one line for each suggestion (or "None" when there is none)
+// and an empty line, each ended by a line feed.
 std::string suggestionBlock(const SuggestionList& suggestions);
 
 #endif  // CONSOLE_CONSOLE_H

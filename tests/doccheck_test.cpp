@@ -57,6 +57,7 @@ class DoccheckTest : public TempDirTest {
     writeFile("doc.txt", kDocument);
     writeFile("clean.txt", "cat, dog.\n");
     writeFile("empty.txt", "");
+    writeFile("typo-first.txt", "dgo the\n");
     fs::create_directory(dir_ / "folder");
   }
 
@@ -105,6 +106,41 @@ TEST_F(DoccheckTest, ReportDestinations) {
   for (const DocCase& c : cases) expectRun(c);
 }
 
+// With both destinations on one stream, the screen's and the file's lines
+// take turns: each line goes to the screen, then to the file, but for the
+// file's extra empty line, which follows the screen's heading.
+TEST_F(DoccheckTest, BothDestinationsTakeTurnsOnOneStream) {
+  const struct {
+    const char* document;
+    std::string screen;
+  } cases[] = {
+      {"doc.txt",
+       "THE is in the dictionary.\nTHE is in the dictionary.\n\n\n"
+       "CA is not in the dictionary.\nCA is not in the dictionary.\n"
+       "Suggestions\n-----------\n\nSuggestions\n-----------\n"
+       "CART\nCART\nCAT\nCAT\nCATS\nCATS\n\n\n"
+       "DGO is not in the dictionary.\nDGO is not in the dictionary.\n"
+       "Suggestions\n-----------\n\nSuggestions\n-----------\nDOG\nDOG\n\n\n"},
+      {"clean.txt",
+       "CAT is in the dictionary.\nCAT is in the dictionary.\n\n\n"
+       "DOG is in the dictionary.\nDOG is in the dictionary.\n\n\n"
+       "No misspelled words.\nNo misspelled words.\n"},
+      {"none.txt",
+       "X is not in the dictionary.\nX is not in the dictionary.\n"
+       "Suggestions\n-----------\n\nSuggestions\n-----------\nNone\nNone\n\n\n"},
+  };
+  writeFile("none.txt", "x\n");
+  for (const auto& c : cases) {
+    // Through a pipe, so that /dev/stdout opens the same pipe rather than
+    // truncating a file of its own.
+    const ProgramRun run =
+        runCommand(shellQuoted(DOCCHECK_PROGRAM) + " | cat", dir_,
+                   "words.txt\n" + std::string(c.document) + "\nb\n/dev/stdout\n");
+    EXPECT_EQ(run.output, kStartToFile + c.screen) << c.document;
+    EXPECT_EQ(run.status, 0) << c.document;
+  }
+}
+
 TEST_F(DoccheckTest, OutputQuestionIsAskedUntilAccepted) {
   expectRun({"rejected answers", "words.txt\ndoc.txt\n\nboth\nSB\n S\nS \nx\ns\n",
              kStart + kOutputPrompt + kOutputPrompt + kOutputPrompt + kOutputPrompt +
@@ -122,9 +158,14 @@ TEST_F(DoccheckTest, FailuresWriteOneLine) {
        kStartToFile + kOpenError, std::nullopt},
       {"directory as report", "words.txt\ndoc.txt\nB\nfolder\n", kStartToFile + kOpenError,
        std::nullopt},
-      {"full disk", "words.txt\ndoc.txt\nB\n/dev/full\n",
-       kStartToFile + "THE is in the dictionary.\n\nError: Failed to write report file.\n",
+      {"full disk at a found word", "words.txt\ndoc.txt\nB\n/dev/full\n",
+       kStartToFile + "THE is in the dictionary.\nError: Failed to write report file.\n",
        std::nullopt},
+      {"full disk at a missing word", "words.txt\ntypo-first.txt\nB\n/dev/full\n",
+       kStartToFile + "DGO is not in the dictionary.\nError: Failed to write report file.\n",
+       std::nullopt},
+      {"full disk, report to the file only", "words.txt\ntypo-first.txt\nF\n/dev/full\n",
+       kStartToFile + "Error: Failed to write report file.\n", std::nullopt},
   };
   for (const DocCase& c : cases) expectRun(c);
 }

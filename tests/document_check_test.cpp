@@ -50,12 +50,21 @@ class FullDisk : public std::streambuf {
 };
 
 TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
-  std::istringstream document("cat dog cat dog");
-  std::ostringstream screen;
-  FullDisk disk;
-  std::ostream reportFile(&disk);
-  EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile));
-  EXPECT_EQ(screen.str(), "CAT is in the dictionary.\n\n");
+  const struct {
+    std::string document;
+    std::string screen;
+  } cases[] = {
+      {"cat dog cat dog", "CAT is in the dictionary.\n"},
+      {"ca dog cat dog", "CA is not in the dictionary.\n"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream document(c.document);
+    std::ostringstream screen;
+    FullDisk disk;
+    std::ostream reportFile(&disk);
+    EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile));
+    EXPECT_EQ(screen.str(), c.screen) << c.document;
+  }
 }
 
 TEST(CheckDocument, ScreenAndFileRecords) {
