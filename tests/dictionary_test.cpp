@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <istream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "failing_read.h"
+#include "read_text.h"
 #include "temp_dir.h"
 
 namespace {
@@ -105,6 +109,52 @@ TEST_F(LoadDictionaryTest, VeryLongLineIsOneEntry) {
   ASSERT_EQ(dictionary.size(), 2u);
   EXPECT_EQ(dictionary[0], std::string(line.size(), 'Q'));
   EXPECT_EQ(dictionary[1], "X");
+}
+
+TEST_F(LoadDictionaryTest, LongSharedPrefixesSortWithoutDeepRecursion) {
+  // Far more lines than a small bucket, all alike for 20,000 bytes: a byte by
+  // byte sort of them would recurse once for every shared byte.
+  const std::string prefix(20'000, 'P');
+  std::string file;
+  WordList expected;
+  for (char c = 'A'; c <= 'Z'; ++c) {
+    for (char d = 'A'; d <= 'E'; ++d) {
+      expected.push_back(prefix + c + d);
+      file.insert(0, expected.back() + "\n");
+    }
+  }
+  WordList dictionary;
+  loadDictionary(dictionary, writeFile("words.txt", file));
+  EXPECT_EQ(dictionary, expected);
+}
+
+TEST(ReadWholeText, ReadErrorDropsTheInterruptedLine) {
+  const struct {
+    std::string before;
+    bool readable;
+    std::string text;
+  } cases[] = {
+      {"", false, ""},
+      {"che", true, ""},
+      {"apple\n", true, "apple\n"},
+      {"apple\nbanana\nche", true, "apple\nbanana\n"},
+  };
+  for (const auto& c : cases) {
+    FailingRead bytes(c.before);
+    std::istream in(&bytes);
+    std::string text = "old";
+    EXPECT_EQ(readWholeText(in, text), c.readable) << c.before;
+    EXPECT_EQ(text, c.text) << c.before;
+  }
+}
+
+TEST(ReadWholeText, ReadsEveryByteToTheEnd) {
+  std::string bytes(200'000, 'a');
+  bytes += "\0\xFF\nlast"s;
+  std::istringstream in(bytes);
+  std::string text = "old";
+  EXPECT_TRUE(readWholeText(in, text));
+  EXPECT_EQ(text, bytes);
 }
 
 TEST_F(LoadDictionaryTest, UnopenableFileWritesOneLineAndKeepsTheList) {

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <istream>
 #include <sstream>
 #include <streambuf>
 #include <string>
 #include <vector>
+
+#include "failing_read.h"
 
 namespace {
 
@@ -82,6 +85,28 @@ TEST(CheckDocument, ScreenAndFileRecords) {
   EXPECT_EQ(reportFile.str(), "THE is in the dictionary.\n\nCA is not in the dictionary.\n\n" +
                                   suggestionsForCa + " is not in the dictionary.\n\n" +
                                   suggestionsForEmpty);
+}
+
+TEST(CheckDocument, ReadErrorEndsTheDocumentWithoutTheInterruptedToken) {
+  const struct {
+    std::string before;
+    std::string screen;
+  } cases[] = {
+      {"", "No misspelled words.\n"},
+      {"cat ", "CAT is in the dictionary.\n\nNo misspelled words.\n"},
+      {"cat dog", "CAT is in the dictionary.\n\nNo misspelled words.\n"},
+      {"x dog\n",
+       "X is not in the dictionary.\nSuggestions\n-----------\nNone\n\n"
+       "DOG is in the dictionary.\n\n"},
+  };
+  for (const auto& c : cases) {
+    FailingRead bytes(c.before);
+    std::istream document(&bytes);
+    std::ostringstream screen;
+    EXPECT_TRUE(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr));
+    EXPECT_EQ(screen.str(), c.screen) << c.before;
+    EXPECT_TRUE(document.bad()) << c.before;
+  }
 }
 
 TEST(CheckDocument, ClosingLineOnlyWhenNothingIsMissing) {

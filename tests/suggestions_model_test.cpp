@@ -85,6 +85,31 @@ TEST(SuggestWordsModel, AgreesOnRandomDictionariesAndWords) {
   }
 }
 
+TEST(SuggestWordsModel, AgreesOnLongWordsCloseToLongEntries) {
+  // Long entries that share most of their bytes with the word and with one
+  // another, edited near either end or in between, and long runs of one byte,
+  // where every edit of the run gives the same candidate.
+  Random random(1000003);
+  for (int round = 0; round < 60; ++round) {
+    const std::size_t length = 100 + random.below(300);
+    const std::string base =
+        round % 3 == 0 ? std::string(length, random.byte()) : random.word(length);
+    WordList dictionary = {base, base.substr(0, base.size() / 2), base + random.byte()};
+    for (std::size_t i = random.below(12); i > 0; --i) dictionary.push_back(misspell(base, random));
+    std::sort(dictionary.begin(), dictionary.end());
+    dictionary.erase(std::unique(dictionary.begin(), dictionary.end()), dictionary.end());
+
+    std::string nearEnd = base;
+    if (!nearEnd.empty())
+      nearEnd[nearEnd.size() - 1 - random.below(std::min<std::size_t>(nearEnd.size(), 10))] =
+          random.byte();
+    expectSameAsModel(dictionary, nearEnd);
+    expectSameAsModel(dictionary, misspell(base, random));
+    expectSameAsModel(dictionary, base + random.byte());
+    expectSameAsModel(dictionary, base.substr(1));
+  }
+}
+
 TEST(SuggestWordsModel, AgreesWithPreloadedSuggestions) {
   Random random(7);
   for (int round = 0; round < 300; ++round) {

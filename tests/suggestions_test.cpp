@@ -52,6 +52,19 @@ TEST(SuggestWords, WorkedExamples) {
        {"NAIVE", "NA\xC3\xAFVE", "NA\xC3\xAFVES"},
        "NA\xC3\xAFV",
        {"NA\xC3\xAFVE", "NA\xC3\xAFVES"}},
+      // Bytes at either end of the byte range, among the first bytes that a
+      // search compares after the edit.
+      {"a byte of 255 after the edit",
+       {"ABB",
+        "AB\xFF"
+        "A"},
+       "BAB",
+       {"ABB"}},
+      {"a byte of 255 is found", {"ABB", "ABC", "AB\xFF"}, "BA\xFF", {"AB\xFF"}},
+      {"bytes of 128 and NUL after the edit",
+       {"A\0C"s, "A\0\x80"s, "ABB", "AB\x80"},
+       "\0AC"s,
+       {"A\0C"s}},
       {"NUL bytes are bytes", {"A\0B"s, "A\0BC"s, "AB"}, "A\0"s, {"A\0B"s, "A\0BC"s, "AB"}},
       {"word longer than every entry", {"A", "AB", "ABC"}, "ABCDEFGHIJ", {}},
       {"empty dictionary", {}, "CAT", {}},

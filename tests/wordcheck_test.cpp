@@ -74,6 +74,7 @@ TEST_F(WordcheckTest, Dialogues) {
       {"end of input at the word prompt", "words.txt\n",
        start + missing("", "HELD\nHELLO\nHELP\nWORLD\n")},
       {"end of input at the answer prompt", "words.txt\nhello", start + found("HELLO")},
+      {"last answer keeps its carriage return", "words.txt\nhello\ny\r", start + found("HELLO")},
   };
   for (const DialogueCase& c : cases) expectDialogue(c);
 }

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <fstream>
+#include <ios>
 #include <iostream>
+#include <streambuf>
+#include <string>
 #include <string_view>
 
+#include "read_text.h"
 #include "sort_words.h"
 
 namespace {
@@ -20,26 +25,6 @@ std::string_view lettersOf(std::string_view text) {
   const auto last = std::find_if(text.rbegin(), text.rend(), isLetter).base();
   return text.substr(static_cast<std::size_t>(first - text.begin()),
                      static_cast<std::size_t>(last - first));
-}
-
-// The whole content of an open file, read in large blocks. A read error ends
-// the reading as the end of the file would; the line it interrupted is
-// dropped, as a line-by-line reader would not have finished it either.
-// readable is false when the very first read failed: a name such as a
-// directory's opens on this platform and then cannot be read.
-std::string readAll(std::ifstream& inFile, bool& readable) {
-  std::string text;
-  std::string block(1 << 16, '\0');
-  while (inFile.read(block.data(), static_cast<std::streamsize>(block.size())) ||
-         inFile.gcount() > 0) {
-    text.append(block, 0, static_cast<std::size_t>(inFile.gcount()));
-  }
-  readable = !(inFile.bad() && text.empty());
-  if (inFile.bad()) {
-    const std::size_t lastLineFeed = text.rfind('\n');
-    text.resize(lastLineFeed == std::string::npos ? 0 : lastLineFeed + 1);
-  }
-  return text;
 }
 
 // The file's lines, each trimmed to letters, as views into text. A line ends
@@ -57,6 +42,30 @@ std::vector<std::string_view> trimmedLines(const std::string& text) {
 }
 
 }  // namespace
+
+bool readWholeText(std::istream& in, std::string& text) {
+  text.clear();
+  std::streambuf& bytes = *in.rdbuf();
+  try {
+    // Each copy takes only what the buffer already holds, so that a failed
+    // refill loses no byte that was read before it.
+    while (bytes.sgetc() != std::char_traits<char>::eof()) {
+      const std::size_t held = text.size();
+      text.resize(held + static_cast<std::size_t>(bytes.in_avail()));
+      text.resize(held +
+                  static_cast<std::size_t>(bytes.sgetn(
+                      text.data() + held, static_cast<std::streamsize>(text.size() - held))));
+    }
+    return true;
+  } catch (const std::exception&) {
+    // A file stream reports a failed read by throwing from its buffer.
+    in.setstate(std::ios::badbit);
+    const bool readSomething = !text.empty();
+    const std::size_t lastLineFeed = text.rfind('\n');
+    text.resize(lastLineFeed == std::string::npos ? 0 : lastLineFeed + 1);
+    return readSomething;
+  }
+}
 
 void toUpperWord(std::string& word) {
   for (char& c : word) {
@@ -77,10 +86,8 @@ void trimToLetters(std::string& word) {
 
 void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename) {
   std::ifstream inFile(dictionaryFilename);
-  bool readable = false;
   std::string text;
-  if (inFile.is_open()) text = readAll(inFile, readable);
-  if (!readable) {
+  if (!inFile.is_open() || !readWholeText(inFile, text)) {
     std::cout << "Error: Failed to open dictionary file " + dictionaryFilename + '\n' << std::flush;
     return;
   }

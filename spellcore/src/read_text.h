@@ -1,0 +1,16 @@
+// The loader's reading step, apart from the file it reads, so that read errors
+// can be tried on any stream.
+#ifndef SPELLCORE_SRC_READ_TEXT_H
+#define SPELLCORE_SRC_READ_TEXT_H
+
+#include <istream>
+#include <string>
+
+// Replaces text with the whole content of the stream, read in large blocks. A
+// read error ends the reading as the end of the stream would, and the line
+// that it interrupted (the bytes after the last line feed) is dropped, since
+// its end was never read. Returns false when the very first read failed: a
+// directory's name opens as a file on this platform and then cannot be read.
+bool readWholeText(std::istream& in, std::string& text);
+
+#endif  // SPELLCORE_SRC_READ_TEXT_H
