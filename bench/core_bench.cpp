@@ -1,6 +1,7 @@
 // Micro-benchmarks of the spelling core on the real word lists.
 #include <benchmark/benchmark.h>
 
+#include <random>
 #include <string>
 
 #include "reference.h"
@@ -86,6 +87,33 @@ void BM_SuggestWordsLongToken(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SuggestWordsLongToken)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+
+// A word as long as the one entry of the dictionary and close to it. Shape 0:
+// the entry is a run of one letter and the word one letter longer, so that
+// every deletion gives the entry. Shape 1: the entry is random letters and the
+// word the same with one letter replaced 10 bytes from its end, so that every
+// edit before it shares almost all of the entry's bytes.
+void BM_SuggestWordsLongEntry(benchmark::State& state) {
+  const auto length = static_cast<std::size_t>(state.range(1));
+  std::string entry(length, 'A');
+  std::string word = entry + 'A';
+  if (state.range(0) == 1) {
+    std::mt19937 random(1);
+    for (char& c : entry) c = static_cast<char>('A' + random() % 26);
+    word = entry;
+    char& changed = word[length - 10];
+    changed = changed == 'Q' ? 'X' : 'Q';
+  }
+  const WordList dictionary = {entry};
+  for (auto _ : state) {
+    SuggestionList suggestions;
+    suggestWords(dictionary, suggestions, word);
+    benchmark::DoNotOptimize(suggestions.data());
+  }
+}
+BENCHMARK(BM_SuggestWordsLongEntry)
+    ->ArgsProduct({{0, 1}, {100'000, 1'000'000}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

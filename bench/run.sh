@@ -72,6 +72,22 @@ echo "== one token of 1,000,000 bytes, and peak memory"
 head -c 1000000 /dev/zero | tr '\0' 'e' >"$work/long.txt"
 command time -f '1,000,000-byte token: %e s, peak %M KiB' \
   "$bin/doccheck/doccheck" >/dev/null <<<"$large"$'\n'"$work/long.txt"$'\nS'
+# A word as long as the dictionary's one entry and close to it: a run of one
+# letter against the same run one longer, and random letters against the same
+# with one letter replaced 10 bytes from the end. Both programs, checking one
+# such word.
+head -c 1000000 /dev/zero | tr '\0' 'a' >"$work/run.dict"
+{ cat "$work/run.dict"; echo a; } >"$work/run.word"
+tr -dc 'a-z' </dev/urandom | head -c 1000000 >"$work/random.dict"
+{ head -c 999990 "$work/random.dict"; [[ $(tail -c 10 "$work/random.dict" | head -c 1) == q ]] && printf x || printf q
+  tail -c 9 "$work/random.dict"; echo; } >"$work/random.word"
+for shape in run random; do
+  command time -f "doccheck, 1,000,000-byte entry and word ($shape): %e s, peak %M KiB" \
+    "$bin/doccheck/doccheck" >/dev/null <<<"$work/$shape.dict"$'\n'"$work/$shape.word"$'\nS'
+  { echo "$work/$shape.dict"; cat "$work/$shape.word"; echo n; } >"$work/$shape.answers"
+  command time -f "wordcheck, 1,000,000-byte entry and word ($shape): %e s, peak %M KiB" \
+    "$bin/wordcheck/wordcheck" >/dev/null <"$work/$shape.answers"
+done
 command time -f 'dictionary alone (empty document): %e s, peak %M KiB' \
   "$bin/doccheck/doccheck" >/dev/null <<<"$large"$'\n/dev/null\nS'
 cp "$work/clean.txt" "$work/big.txt"

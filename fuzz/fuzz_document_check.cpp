@@ -33,12 +33,13 @@ std::vector<std::string> normalisedTokens(const std::string& document) {
   return tokens;
 }
 
-// The report that the tokens must give, built from the straightforward model.
+// The report that the tokens must give, built from the model that tests each
+// entry on its own, which stays fast on long tokens close to long entries.
 std::string expectedReport(const std::vector<std::string>& tokens, const WordList& dictionary,
                            bool fileRecords) {
   std::string report;
   bool misspelled = false;
-  for (std::string token : tokens) {
+  for (const std::string& token : tokens) {
     if (reference::isInDictionary(dictionary, token)) {
       report += token + " is in the dictionary.\n\n";
       continue;
@@ -47,7 +48,7 @@ std::string expectedReport(const std::vector<std::string>& tokens, const WordLis
     report += token + " is not in the dictionary.\n" + (fileRecords ? "\n" : "") +
               "Suggestions\n-----------\n";
     reference::SuggestionList suggestions;
-    reference::suggestWords(dictionary, suggestions, token);
+    reference::suggestWordsByEntry(dictionary, suggestions, token);
     if (suggestions.empty()) report += "None\n";
     for (const std::string& suggestion : suggestions) report += suggestion + "\n";
     report += "\n";

@@ -1,6 +1,8 @@
 // Suggestions on an arbitrary small dictionary and word: sorted, free of
 // duplicates, every suggestion an entry, the word unchanged, and the same
-// list as the straightforward model.
+// list as the model that tests each entry on its own; for words short enough,
+// the same list as the candidate-by-candidate model too, whose cost grows with
+// the square of the word's length.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -9,6 +11,8 @@
 #include "reference.h"
 #include "spellcore/dictionary.h"
 #include "spellcore/suggestions.h"
+
+constexpr std::size_t kLongestWordForCandidates = 64;
 
 // The input is the word, a line feed, then the dictionary file's bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -30,9 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& suggestion : suggestions) {
     if (!isInDictionary(dictionary, suggestion)) std::abort();
   }
-  std::string modelWord = original;
-  reference::SuggestionList model;
-  reference::suggestWords(dictionary, model, modelWord);
-  if (suggestions != model) std::abort();
+  reference::SuggestionList byEntry;
+  reference::suggestWordsByEntry(dictionary, byEntry, original);
+  if (suggestions != byEntry) std::abort();
+  if (original.size() <= kLongestWordForCandidates) {
+    std::string modelWord = original;
+    reference::SuggestionList model;
+    reference::suggestWords(dictionary, model, modelWord);
+    if (suggestions != model) std::abort();
+  }
   return 0;
 }

@@ -12,6 +12,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "reference.h"
 #include "spellcore/dictionary.h"
@@ -64,6 +65,20 @@ void expectSameAsModel(const WordList& dictionary, const std::string& word) {
   reference::suggestWords(dictionary, model, modelWord);
   ASSERT_EQ(fast, model) << "word of " << word.size() << " bytes: " << word;
   ASSERT_EQ(fastWord, word);
+  reference::SuggestionList byEntry;
+  reference::suggestWordsByEntry(dictionary, byEntry, word);
+  ASSERT_EQ(byEntry, model) << "the entry-by-entry model, word of " << word.size() << " bytes";
+}
+
+// Against the entry-by-entry model alone, for words too long for the other.
+void expectSameAsModelByEntry(const WordList& dictionary, const std::string& word) {
+  std::string fastWord = word;
+  SuggestionList fast;
+  suggestWords(dictionary, fast, fastWord);
+  reference::SuggestionList model;
+  reference::suggestWordsByEntry(dictionary, model, word);
+  ASSERT_EQ(fast, model) << "word of " << word.size() << " bytes";
+  ASSERT_EQ(fastWord, word);
 }
 
 TEST(SuggestWordsModel, AgreesOnRandomDictionariesAndWords) {
@@ -85,28 +100,44 @@ TEST(SuggestWordsModel, AgreesOnRandomDictionariesAndWords) {
   }
 }
 
+// Long entries that share most of their bytes with the word and with one
+// another, edited near either end or in between, and long runs of one byte,
+// where every edit of the run gives the same candidate.
+WordList longEntriesAround(const std::string& base, Random& random) {
+  WordList dictionary = {base, base.substr(0, base.size() / 2), base + random.byte()};
+  for (std::size_t i = random.below(12); i > 0; --i) dictionary.push_back(misspell(base, random));
+  std::sort(dictionary.begin(), dictionary.end());
+  dictionary.erase(std::unique(dictionary.begin(), dictionary.end()), dictionary.end());
+  return dictionary;
+}
+
+// Words one or two edits from base, or one byte longer or shorter.
+std::vector<std::string> longWordsAround(const std::string& base, Random& random) {
+  std::string nearEnd = base;
+  nearEnd[nearEnd.size() - 1 - random.below(std::min<std::size_t>(nearEnd.size(), 10))] =
+      random.byte();
+  return {nearEnd, misspell(base, random), base + random.byte(), base.substr(1)};
+}
+
+std::string longBase(std::size_t length, int round, Random& random) {
+  return round % 3 == 0 ? std::string(length, random.byte()) : random.word(length) + 'X';
+}
+
 TEST(SuggestWordsModel, AgreesOnLongWordsCloseToLongEntries) {
-  // Long entries that share most of their bytes with the word and with one
-  // another, edited near either end or in between, and long runs of one byte,
-  // where every edit of the run gives the same candidate.
   Random random(1000003);
   for (int round = 0; round < 60; ++round) {
-    const std::size_t length = 100 + random.below(300);
-    const std::string base =
-        round % 3 == 0 ? std::string(length, random.byte()) : random.word(length);
-    WordList dictionary = {base, base.substr(0, base.size() / 2), base + random.byte()};
-    for (std::size_t i = random.below(12); i > 0; --i) dictionary.push_back(misspell(base, random));
-    std::sort(dictionary.begin(), dictionary.end());
-    dictionary.erase(std::unique(dictionary.begin(), dictionary.end()), dictionary.end());
-
-    std::string nearEnd = base;
-    if (!nearEnd.empty())
-      nearEnd[nearEnd.size() - 1 - random.below(std::min<std::size_t>(nearEnd.size(), 10))] =
-          random.byte();
-    expectSameAsModel(dictionary, nearEnd);
-    expectSameAsModel(dictionary, misspell(base, random));
-    expectSameAsModel(dictionary, base + random.byte());
-    expectSameAsModel(dictionary, base.substr(1));
+    const std::string base = longBase(100 + random.below(300), round, random);
+    const WordList dictionary = longEntriesAround(base, random);
+    for (const std::string& word : longWordsAround(base, random)) {
+      expectSameAsModel(dictionary, word);
+    }
+  }
+  for (int round = 0; round < 30; ++round) {
+    const std::string base = longBase(5'000 + random.below(50'000), round, random);
+    const WordList dictionary = longEntriesAround(base, random);
+    for (const std::string& word : longWordsAround(base, random)) {
+      expectSameAsModelByEntry(dictionary, word);
+    }
   }
 }
 

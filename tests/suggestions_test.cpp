@@ -86,7 +86,7 @@ TEST(SuggestWords, KeepsWordsAlreadyInTheList) {
 }
 
 TEST(SuggestWords, UnsortedWordsAlreadyInTheListAreMergedWithCompletions) {
-  std::string word = "";
+  std::string word;
   SuggestionList suggestions = {"C", "A", "C", "0"};
   suggestWords({"B", "C", "D"}, suggestions, word);
   EXPECT_EQ(suggestions, (SuggestionList{"0", "A", "B", "C", "D"}));

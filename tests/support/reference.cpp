@@ -1,5 +1,6 @@
 #include "reference.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <set>
@@ -110,6 +111,59 @@ void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::
   for (std::size_t i = 0; i < dictionary.size(); ++i) {
     someWord = dictionary[i];
     if (startsWith(word, someWord)) suggestions.push_back(someWord);
+  }
+  sortThroughSet(suggestions);
+}
+
+namespace {
+
+bool isUpperLetter(char c) { return c >= 'A' && c <= 'Z'; }
+
+// The number of leading bytes that a and b share.
+std::size_t commonPrefix(const std::string& a, const std::string& b) {
+  std::size_t n = 0;
+  while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+  return n;
+}
+
+// The number of trailing bytes that a and b share.
+std::size_t commonSuffix(const std::string& a, const std::string& b) {
+  std::size_t n = 0;
+  while (n < a.size() && n < b.size() && a[a.size() - 1 - n] == b[b.size() - 1 - n]) ++n;
+  return n;
+}
+
+// Whether one edit of the word (a letter replaced by a letter, two neighbours
+// exchanged, a letter inserted, any byte removed) gives the entry; a byte
+// replaced may be any byte, but only by a letter. With head
+// and tail the bytes that the two share at each end, an edit at position i
+// leaves both sides around it untouched.
+bool isOneEditAway(const std::string& word, const std::string& entry) {
+  const std::size_t head = commonPrefix(word, entry);
+  const std::size_t tail = commonSuffix(word, entry);
+  const std::size_t n = word.size();
+  if (entry.size() == n) {
+    if (head == n) return true;  // the word itself: a letter replaced by itself
+    const bool substituted = head + 1 + tail >= n && isUpperLetter(entry[head]);
+    const bool exchanged = head + 2 + tail >= n && head + 1 < n && entry[head] == word[head + 1] &&
+                           entry[head + 1] == word[head];
+    return substituted || exchanged;
+  }
+  if (entry.size() == n + 1) {
+    // The inserted byte sits at some position in [n - tail, head].
+    const std::size_t at = std::min(head, n);
+    return at + tail >= n && isUpperLetter(entry[at]);
+  }
+  if (entry.size() + 1 == n) return head + tail + 1 >= n;
+  return false;
+}
+
+}  // namespace
+
+void suggestWordsByEntry(const WordList& dictionary, SuggestionList& suggestions,
+                         const std::string& word) {
+  for (const std::string& entry : dictionary) {
+    if (startsWith(word, entry) || isOneEditAway(word, entry)) suggestions.push_back(entry);
   }
   sortThroughSet(suggestions);
 }

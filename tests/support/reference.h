@@ -27,6 +27,14 @@ bool isInDictionary(const WordList& dictionary, const std::string& word);
 // completions, then sorts through an ordered set.
 void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::string& word);
 
+// The same list by another road: every entry on its own is tested for being
+// one edit from the word, or for beginning with it, in time linear in the two
+// lengths. Fast enough for words and entries of any length, so that long
+// words close to long entries can be checked where the candidate-by-candidate
+// model is too slow.
+void suggestWordsByEntry(const WordList& dictionary, SuggestionList& suggestions,
+                         const std::string& word);
+
 bool startsWith(const std::string& prefix, const std::string& text);
 
 }  // namespace reference
