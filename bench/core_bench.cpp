@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Micro-benchmarks of the spelling core on the real word lists.
 #include <benchmark/benchmark.h>
 

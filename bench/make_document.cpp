@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // make_document WORDLIST TOKENS PERCENT SEED: writes to standard output a
 // document of TOKENS words drawn from WORDLIST, PERCENT of them given one
 // edit, in lower case and in lines of ten words. The same arguments give the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The core's public functions, answered by the straightforward model, so
 // that doccheck can be linked against it in place of spellcore.
 #include "reference.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks and runs them on the real word lists:
 #   - micro-benchmarks of loading, lookup and suggestions (Google Benchmark);
 #   - whole runs of doccheck against doccheck_reference, the same program

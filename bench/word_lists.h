@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Real word lists and deterministic misspellings for the benchmarks.
 #ifndef BENCH_WORD_LISTS_H
 #define BENCH_WORD_LISTS_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The console conventions that both programs share: prompts, answers, the
 // dictionary question and the suggestion block of a report.
 #ifndef CONSOLE_CONSOLE_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pass over a document and its report.
 #ifndef DOCCHECK_DOCUMENT_CHECK_H
 #define DOCCHECK_DOCUMENT_CHECK_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // doccheck: checks every word of a document against a dictionary file and
 // reports on the screen, in a report file, or both.
 #include <filesystem>

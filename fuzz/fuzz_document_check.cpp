@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pass over arbitrary document bytes: one record per token, in order, on
 // the screen and in the report file, each naming the normalised token, with
 // the suggestions of the straightforward model.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dictionary loading from arbitrary file bytes: every entry normalised, the
 // list strictly ascending, and the same entries as the straightforward model.
 #include <unistd.h>

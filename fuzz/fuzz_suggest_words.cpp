@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Suggestions on an arbitrary small dictionary and word: sorted, free of
 // duplicates, every suggestion an entry, the word unchanged, and the same
 // list as the model that tests each entry on its own; for words short enough,

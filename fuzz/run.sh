@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the fuzzers and runs each for SECONDS (default 60) on a copy of its
 # seed corpus. Fails on any crash, leak or time-out. Usage: fuzz/run.sh [SECONDS]
 set -euo pipefail

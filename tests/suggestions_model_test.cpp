@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fast suggestion generator against the straightforward model, on many
 // seeded random dictionaries and words and on a real word list.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // End-to-end runs of the real wordcheck with piped standard input.
 #include <gtest/gtest.h>
 

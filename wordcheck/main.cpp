@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // wordcheck: checks words typed one at a time against a dictionary file.
 #include <iostream>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "spellcore/dictionary.h"
 
 #include <algorithm>

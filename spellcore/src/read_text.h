@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The loader's reading step, apart from the file it reads, so that read errors
 // can be tried on any stream.
 #ifndef SPELLCORE_SRC_READ_TEXT_H

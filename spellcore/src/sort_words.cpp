@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "sort_words.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sorting of many words, for the dictionary loader.
 #ifndef SPELLCORE_SRC_SORT_WORDS_H
 #define SPELLCORE_SRC_SORT_WORDS_H

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installs the Development component into a fresh prefix, then builds and runs
 # a consumer of the exported package there. Run with -DBUILD_DIR=... -DWORK_DIR=...
 file(REMOVE_RECURSE ${WORK_DIR})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A stream buffer whose reading fails part-way, as a file on a failing disk.
 #ifndef TESTS_SUPPORT_FAILING_READ_H
 #define TESTS_SUPPORT_FAILING_READ_H

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A straightforward model of the spelling core, kept to check the fast one
 // against: every operation does exactly what its description says, step by
 // step, with no shortcut. It shares no code with spellcore.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs programs with piped standard input and captures their standard output.
 #ifndef TESTS_SUPPORT_RUN_PROGRAM_H
 #define TESTS_SUPPORT_RUN_PROGRAM_H

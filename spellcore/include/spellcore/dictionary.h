@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Word forms, dictionary loading and lookup.
 //
 // A word is a byte string. Bytes are taken by their unsigned value and no

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Suggestions for a word that is not in the dictionary.
 #ifndef SPELLCORE_SUGGESTIONS_H
 #define SPELLCORE_SUGGESTIONS_H
