@@ -17,7 +17,9 @@ using SuggestionList = std::vector<std::string>;
 // 'A'-'Z', two neighbouring bytes exchanged, one letter 'A'-'Z' inserted, or
 // one byte removed. The dictionary must be in strictly ascending byte-wise
 // order, as loadDictionary leaves it. The word comes back byte for byte as it
-// was passed in.
+// was passed in. A call takes time in step with the word's length and the
+// bytes of the entries that it compares (not the square of either), plus the
+// suggestions it copies, and copies each suggestion once.
 void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::string& word);
 
 // True exactly when text is at least as long as prefix and begins with its
