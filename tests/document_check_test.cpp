@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <istream>
 #include <sstream>
 #include <streambuf>
@@ -68,6 +70,53 @@ TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
     std::ostream reportFile(&disk);
     EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile));
     EXPECT_EQ(screen.str(), c.screen) << c.document;
+  }
+}
+
+// A stream buffer that takes so many bytes and then refuses every further
+// one, as a disk that fills up part-way through a report.
+class FillsUp : public std::streambuf {
+ public:
+  explicit FillsUp(std::size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    if (room_ == 0) return traits_type::eof();
+    --room_;
+    return c;
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    const auto taken = std::min<std::streamsize>(n, static_cast<std::streamsize>(room_));
+    room_ -= static_cast<std::size_t>(taken);
+    return taken;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+TEST(CheckDocument, StopsWhereTheReportFileFillsUpInsideARecord) {
+  const std::string ca = "CA is not in the dictionary.\n";   // 29 bytes
+  const std::string x = "X is not in the dictionary.\n";     // 28 bytes
+  const std::string heading = "Suggestions\n-----------\n";  // 24 bytes, 25 in the file
+  const struct {
+    std::string document;
+    std::size_t room;
+    std::string screen;
+  } cases[] = {
+      {"ca dog", ca.size(), ca + heading},
+      {"ca dog", ca.size() + 25, ca + heading + "CAT\n"},
+      {"ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n"},
+      {"x dog", x.size() + 25, x + heading + "None\n"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream document(c.document);
+    std::ostringstream screen;
+    FillsUp disk(c.room);
+    std::ostream reportFile(&disk);
+    EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile)) << c.room;
+    EXPECT_EQ(screen.str(), c.screen) << c.document << ", room for " << c.room << " bytes";
   }
 }
 

@@ -62,11 +62,14 @@ TEST(SuggestWords, WorkedExamples) {
        "BAB",
        {"ABB"}},
       {"a byte of 255 is found", {"ABB", "ABC", "AB\xFF"}, "BA\xFF", {"AB\xFF"}},
+      {"a byte of 255 third after the edit", {"AABA", "AAB\xFF"}, "ZAB\xFF", {"AAB\xFF"}},
       {"bytes of 128 and NUL after the edit",
        {"A\0C"s, "A\0\x80"s, "ABB", "AB\x80"},
        "\0AC"s,
        {"A\0C"s}},
       {"NUL bytes are bytes", {"A\0B"s, "A\0BC"s, "AB"}, "A\0"s, {"A\0B"s, "A\0BC"s, "AB"}},
+      // '[' follows 'Z': a byte next to the letters is searched as any other byte.
+      {"a byte just past the letters", {"B", "["}, "[A", {"["}},
       {"word longer than every entry", {"A", "AB", "ABC"}, "ABCDEFGHIJ", {}},
       {"empty dictionary", {}, "CAT", {}},
   };
@@ -82,6 +85,13 @@ TEST(SuggestWords, WorkedExamples) {
 TEST(SuggestWords, KeepsWordsAlreadyInTheList) {
   std::string word = "HELO";
   SuggestionList suggestions = {"ZZZ", "HELLO"};
+  suggestWords({"HELLO"}, suggestions, word);
+  EXPECT_EQ(suggestions, (SuggestionList{"HELLO", "ZZZ"}));
+}
+
+TEST(SuggestWords, OneWordAlreadyInTheListIsMergedWithTheFound) {
+  std::string word = "HELO";
+  SuggestionList suggestions = {"ZZZ"};
   suggestWords({"HELLO"}, suggestions, word);
   EXPECT_EQ(suggestions, (SuggestionList{"HELLO", "ZZZ"}));
 }
