@@ -9,6 +9,15 @@
 
 #include "temp_dir.h"
 
+namespace {
+
+// 2 GiB, in the shell's blocks of 512 bytes.
+constexpr long kOutputLimitBlocks = 4L << 20;
+// Less than the time-out that ctest gives each end-to-end test.
+constexpr int kTimeLimitSeconds = 240;
+
+}  // namespace
+
 std::string shellQuoted(const std::string& text) {
   std::string result = "'";
   for (char c : text) result += c == '\'' ? std::string("'\\''") : std::string(1, c);
@@ -23,8 +32,13 @@ ProgramRun runCommand(const std::string& commandLine, const std::filesystem::pat
   const std::string inPath = base + ".in";
   const std::string outPath = base + ".out";
   std::ofstream(inPath, std::ios::binary) << input;
-  const std::string command = "cd " + shellQuoted(dir.string()) + " && { " + commandLine + "; } <" +
-                              shellQuoted(inPath) + " >" + shellQuoted(outPath) + " 2>&1";
+  // A program that a fault sends into an endless loop is stopped before the
+  // test's own time-out, and may not fill the disk on its way: ctest would
+  // give up on the test but leave the program running.
+  const std::string command =
+      "cd " + shellQuoted(dir.string()) + " && ulimit -f " + std::to_string(kOutputLimitBlocks) +
+      " && timeout -k 10 " + std::to_string(kTimeLimitSeconds) + " sh -c " +
+      shellQuoted(commandLine) + " <" + shellQuoted(inPath) + " >" + shellQuoted(outPath) + " 2>&1";
   const int raw = std::system(command.c_str());
   ProgramRun run;
   run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;

@@ -15,7 +15,8 @@ struct ProgramRun {
 std::string shellQuoted(const std::string& text);
 
 // Runs the shell command line in the directory, with the given bytes as its
-// standard input.
+// standard input. A run that takes more than four minutes is stopped, and no
+// file that it writes may grow past 2 GiB.
 ProgramRun runCommand(const std::string& commandLine, const std::filesystem::path& dir,
                       const std::string& input);
 
