@@ -48,33 +48,8 @@ TEST(ReadToken, HasNoLengthLimit) {
   EXPECT_EQ(tokensOf(" " + big + "\n" + big), (std::vector<std::string>{big, big}));
 }
 
-// A stream buffer that refuses every byte, as a full disk does.
-class FullDisk : public std::streambuf {
- protected:
-  int_type overflow(int_type) override { return traits_type::eof(); }
-  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
-};
-
-TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
-  const struct {
-    std::string document;
-    std::string screen;
-  } cases[] = {
-      {"cat dog cat dog", "CAT is in the dictionary.\n"},
-      {"ca dog cat dog", "CA is not in the dictionary.\n"},
-  };
-  for (const auto& c : cases) {
-    std::istringstream document(c.document);
-    std::ostringstream screen;
-    FullDisk disk;
-    std::ostream reportFile(&disk);
-    EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile));
-    EXPECT_EQ(screen.str(), c.screen) << c.document;
-  }
-}
-
 // A stream buffer that takes so many bytes and then refuses every further
-// one, as a disk that fills up part-way through a report.
+// one, as a disk that is full or fills up part-way through a report.
 class FillsUp : public std::streambuf {
  public:
   explicit FillsUp(std::size_t room) : room_(room) {}
@@ -96,7 +71,7 @@ class FillsUp : public std::streambuf {
   std::size_t room_;
 };
 
-TEST(CheckDocument, StopsWhereTheReportFileFillsUpInsideARecord) {
+TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
   const std::string ca = "CA is not in the dictionary.\n";   // 29 bytes
   const std::string x = "X is not in the dictionary.\n";     // 28 bytes
   const std::string heading = "Suggestions\n-----------\n";  // 24 bytes, 25 in the file
@@ -105,6 +80,8 @@ TEST(CheckDocument, StopsWhereTheReportFileFillsUpInsideARecord) {
     std::size_t room;
     std::string screen;
   } cases[] = {
+      {"cat dog cat dog", 0, "CAT is in the dictionary.\n"},
+      {"ca dog cat dog", 0, ca},
       {"ca dog", ca.size(), ca + heading},
       {"ca dog", ca.size() + 25, ca + heading + "CAT\n"},
       {"ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n"},

@@ -83,17 +83,14 @@ TEST(SuggestWords, WorkedExamples) {
 }
 
 TEST(SuggestWords, KeepsWordsAlreadyInTheList) {
-  std::string word = "HELO";
-  SuggestionList suggestions = {"ZZZ", "HELLO"};
-  suggestWords({"HELLO"}, suggestions, word);
-  EXPECT_EQ(suggestions, (SuggestionList{"HELLO", "ZZZ"}));
-}
-
-TEST(SuggestWords, OneWordAlreadyInTheListIsMergedWithTheFound) {
-  std::string word = "HELO";
-  SuggestionList suggestions = {"ZZZ"};
-  suggestWords({"HELLO"}, suggestions, word);
-  EXPECT_EQ(suggestions, (SuggestionList{"HELLO", "ZZZ"}));
+  // One held word or several, the found entry among them or not.
+  const SuggestionList held[] = {{"ZZZ", "HELLO"}, {"ZZZ"}};
+  for (const SuggestionList& before : held) {
+    std::string word = "HELO";
+    SuggestionList suggestions = before;
+    suggestWords({"HELLO"}, suggestions, word);
+    EXPECT_EQ(suggestions, (SuggestionList{"HELLO", "ZZZ"})) << before.size() << " held";
+  }
 }
 
 TEST(SuggestWords, UnsortedWordsAlreadyInTheListAreMergedWithCompletions) {

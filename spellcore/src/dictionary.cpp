@@ -53,9 +53,9 @@ bool readWholeText(std::istream& in, std::string& text) {
     while (bytes.sgetc() != std::char_traits<char>::eof()) {
       const std::size_t held = text.size();
       text.resize(held + static_cast<std::size_t>(bytes.in_avail()));
-      text.resize(held +
-                  static_cast<std::size_t>(bytes.sgetn(
-                      text.data() + held, static_cast<std::streamsize>(text.size() - held))));
+      const std::streamsize copied =
+          bytes.sgetn(text.data() + held, static_cast<std::streamsize>(text.size() - held));
+      text.resize(held + static_cast<std::size_t>(copied));
     }
     return true;
   } catch (const std::exception&) {

@@ -7,10 +7,10 @@
 #include <istream>
 #include <string>
 
-// Replaces text with the whole content of the stream, read in large blocks. A
-// read error ends the reading as the end of the stream would, and the line
-// that it interrupted (the bytes after the last line feed) is dropped, since
-// its end was never read. Returns false when the very first read failed: a
+// Replaces text with the whole content of the stream, copied out of its buffer
+// as each block arrives. A read error ends the reading as the end of the
+// stream would, and the line that it interrupted (the bytes after the last
+// line feed) is dropped, since its end was never read. Returns false when the very first read failed: a
 // directory's name opens as a file on this platform and then cannot be read.
 bool readWholeText(std::istream& in, std::string& text);
 
