@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 // Span i is the contiguous run of the sorted dictionary whose entries begin
 // with the word's first i bytes. The spans narrow as i grows, and an entry
@@ -26,6 +28,12 @@
 // shares a long prefix with an entry costs no more than the two together.
 // Found entries are kept as positions in the dictionary, and each is copied
 // out once.
+//
+// On a large dictionary the time goes to waiting for memory: each step of a
+// binary search needs the entry that the step before chose. The searches of
+// one word are independent of one another, though, so they run together, a
+// few dozen at a time, each asking for its next probe before the others take
+// their steps; the waits then overlap instead of following one another.
 
 namespace {
 
@@ -37,6 +45,35 @@ using LetterRuns = std::array<Span, 26>;
 // A depth at which entries leave the spans: the depth, the span there, and
 // the span's letter runs at that depth.
 using Branch = std::tuple<std::size_t, Span, LetterRuns>;
+// An edit to look for: the run of entries that share the candidate's first
+// offset bytes, the offset, and the candidate's bytes from there on, as a
+// middle followed by a tail.
+using Candidate = std::tuple<Span, std::size_t, std::string_view, std::string_view>;
+
+// Searches in flight at once: enough to keep the memory system busy, few
+// enough that their state stays in registers and the first-level cache.
+constexpr std::size_t kSearchesInFlight = 32;
+// Spans of at most this many entries are small enough to be in the cache
+// already, and their few letter runs are found one after another.
+constexpr std::ptrdiff_t kSmallSpan = 64;
+
+// Asks the processor to start loading the cache line at address; a hint that
+// never changes a result, and nothing where the compiler has no such builtin.
+void prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+  __builtin_prefetch(address);
+#else
+  static_cast<void>(address);
+#endif
+}
+
+// Starts loading the entry's own bytes (a short word lives inside them). An
+// entry may straddle two cache lines, so both of its ends are asked for.
+void prefetchEntry(Entry entry) {
+  const std::string& object = *entry;
+  prefetch(&object);
+  prefetch(reinterpret_cast<const char*>(&object) + sizeof(object) - 1);
+}
 
 // The byte at offset as an unsigned value, or -1 when the text ends there.
 // Within a span whose entries share their first offset bytes, this key never
@@ -50,69 +87,6 @@ bool isUpperLetter(int byte) { return byte >= 'A' && byte <= 'Z'; }
 // The bytes of the word from offset on; empty from its end on.
 std::string_view tailOf(const std::string& word, std::size_t offset) {
   return std::string_view(word).substr(std::min(offset, word.size()));
-}
-
-// The entries from first on, up to last, that hold the same byte at offset as
-// *first. The entries must share their first offset bytes.
-Entry endOfRun(Entry first, Entry last, std::size_t offset) {
-  const int byte = byteAt(*first, offset);
-  return std::partition_point(first, last,
-                              [&](const std::string& e) { return byteAt(e, offset) == byte; });
-}
-
-// The entries of span that hold the given byte (-1: that end) at offset. The
-// entries of span must share their first offset bytes.
-Span narrow(Span span, std::size_t offset, int byte) {
-  const auto first = std::partition_point(
-      span.first, span.second, [&](const std::string& e) { return byteAt(e, offset) < byte; });
-  if (first == span.second || byteAt(*first, offset) != byte) return {first, first};
-  return {first, endOfRun(first, span.second, offset)};
-}
-
-// The runs of the span's entries that hold each letter at offset. The
-// entries of span must share their first offset bytes. A letter that no
-// entry has there costs nothing.
-LetterRuns letterRunsOf(Span span, std::size_t offset) {
-  LetterRuns runs;
-  Entry first = std::partition_point(span.first, span.second,
-                                     [&](const std::string& e) { return byteAt(e, offset) < 'A'; });
-  for (std::size_t l = 0; l < runs.size(); ++l) {
-    const bool present =
-        first != span.second && byteAt(*first, offset) == static_cast<int>('A' + l);
-    const Entry last = present ? endOfRun(first, span.second, offset) : first;
-    runs[l] = {first, last};
-    first = last;
-  }
-  return runs;
-}
-
-// The entries of a branch that hold the byte at the branch's depth.
-Span runOf(const Branch& branch, int byte) {
-  const auto& [depth, span, runs] = branch;
-  return isUpperLetter(byte) ? runs[static_cast<std::size_t>(byte - 'A')]
-                             : narrow(span, depth, byte);
-}
-
-// Every depth, up to the word's length, at which some entry of the span there
-// does not go on with the word's next byte; the word's own length is one
-// whenever entries begin with the whole word. The walk ends where the span
-// becomes empty, so a word far longer than every entry costs no more than the
-// longest prefix that it shares with one.
-std::vector<Branch> branchesOf(const WordList& dictionary, const std::string& word) {
-  std::vector<Branch> branches;
-  Span span{dictionary.begin(), dictionary.end()};
-  for (std::size_t depth = 0; span.first != span.second; ++depth) {
-    const int byte = byteAt(word, depth);
-    // The span is sorted by the byte at depth, so its ends tell whether every
-    // entry holds the word's byte there.
-    const bool noneLeaves = depth < word.size() && byteAt(*span.first, depth) == byte &&
-                            byteAt(*std::prev(span.second), depth) == byte;
-    if (noneLeaves) continue;
-    branches.emplace_back(depth, span, letterRunsOf(span, depth));
-    if (depth == word.size()) break;
-    span = runOf(branches.back(), byte);
-  }
-  return branches;
 }
 
 // Orders text[from, end) against other, byte-wise. Written out instead of
@@ -151,81 +125,236 @@ std::uint32_t packed(int first, int second, int third) {
   return static_cast<std::uint32_t>(((first + 1) << 18) | ((second + 1) << 9) | (third + 1));
 }
 
-// Adds the position of the entry of run that equals the word's first offset
-// bytes, then middle, then tail, if the run holds it. The entries of run must
-// share their first offset bytes with the candidate.
-void addIfFound(Span run, std::size_t offset, std::string_view middle, std::string_view tail,
-                std::vector<Entry>& found) {
-  auto length = run.second - run.first;
-  if (length == 0) return;
-  const auto candidateByte = [&](std::size_t j) {
-    return j < middle.size() ? byteAt(middle, j) : byteAt(tail, j - middle.size());
-  };
-  const std::uint32_t wanted = packed(candidateByte(0), candidateByte(1), candidateByte(2));
-  const auto before = [&](const std::string& entry) {
-    const std::uint32_t lead =
-        packed(byteAt(entry, offset), byteAt(entry, offset + 1), byteAt(entry, offset + 2));
-    return lead < wanted || (lead == wanted && compareFrom(entry, offset, middle, tail) < 0);
-  };
-  // Every step halves the length whatever the comparison said, so the step
-  // itself needs no branch.
-  Entry base = run.first;
-  while (length > 1) {
-    const auto half = length / 2;
-    base += before(base[half]) ? half : 0;
+// The first three bytes of the entry from offset on, packed.
+std::uint32_t leadOf(const std::string& entry, std::size_t offset) {
+  return packed(byteAt(entry, offset), byteAt(entry, offset + 1), byteAt(entry, offset + 2));
+}
+
+// Binary searches of one sorted span in lockstep, one for each of count
+// thresholds: bound[b] ends up at the first entry of the span for which
+// before(b, entry) is false. The span must hold an entry. Each step of a
+// search requests the probe of its next step, which has arrived by the time
+// the other searches have taken theirs.
+template <std::size_t count, typename Before>
+void boundsTogether(Span span, std::array<Entry, count>& bound, Before before) {
+  bound.fill(span.first);
+  for (std::ptrdiff_t length = span.second - span.first; length > 1;) {
+    // Every step halves the length whatever the comparison said, so the step
+    // itself needs no branch.
+    const std::ptrdiff_t half = length / 2;
     length -= half;
+    for (std::size_t b = 0; b < count; ++b) {
+      bound[b] += before(b, bound[b][half]) ? half : 0;
+      prefetchEntry(bound[b] + length / 2);
+    }
   }
-  base += before(*base) ? 1 : 0;
-  if (base != run.second && compareFrom(*base, offset, middle, tail) == 0) found.push_back(base);
+  for (std::size_t b = 0; b < count; ++b) bound[b] += before(b, *bound[b]) ? 1 : 0;
+}
+
+// The entries from first on, up to last, that hold the same byte at offset as
+// *first. The entries must share their first offset bytes.
+Entry endOfRun(Entry first, Entry last, std::size_t offset) {
+  const int byte = byteAt(*first, offset);
+  return std::partition_point(first, last,
+                              [&](const std::string& e) { return byteAt(e, offset) == byte; });
+}
+
+// The entries of span that hold the given byte (-1: that end) at offset. The
+// entries of span must share their first offset bytes.
+Span narrow(Span span, std::size_t offset, int byte) {
+  const auto first = std::partition_point(
+      span.first, span.second, [&](const std::string& e) { return byteAt(e, offset) < byte; });
+  if (first == span.second || byteAt(*first, offset) != byte) return {first, first};
+  return {first, endOfRun(first, span.second, offset)};
+}
+
+// The runs of the span's entries that hold each letter at offset, found one
+// after another. A letter that no entry has there costs nothing.
+LetterRuns letterRunsInTurn(Span span, std::size_t offset) {
+  LetterRuns runs;
+  Entry first = std::partition_point(span.first, span.second,
+                                     [&](const std::string& e) { return byteAt(e, offset) < 'A'; });
+  for (std::size_t l = 0; l < runs.size(); ++l) {
+    const bool present =
+        first != span.second && byteAt(*first, offset) == static_cast<int>('A' + l);
+    const Entry last = present ? endOfRun(first, span.second, offset) : first;
+    runs[l] = {first, last};
+    first = last;
+  }
+  return runs;
+}
+
+// The same runs, found as 27 independent searches for where the bytes 'A' to
+// 'Z' and the one after 'Z' begin, stepped together.
+LetterRuns letterRunsTogether(Span span, std::size_t offset) {
+  std::array<Entry, std::tuple_size_v<LetterRuns> + 1> bounds;
+  boundsTogether(span, bounds, [&](std::size_t b, const std::string& e) {
+    return byteAt(e, offset) < static_cast<int>('A' + b);
+  });
+  LetterRuns runs;
+  for (std::size_t l = 0; l < runs.size(); ++l) runs[l] = {bounds[l], bounds[l + 1]};
+  return runs;
+}
+
+// The runs of the span's entries that hold each letter at offset. The
+// entries of span must share their first offset bytes.
+LetterRuns letterRunsOf(Span span, std::size_t offset) {
+  return span.second - span.first > kSmallSpan ? letterRunsTogether(span, offset)
+                                               : letterRunsInTurn(span, offset);
+}
+
+// The entries of a branch that hold the byte at the branch's depth.
+Span runOf(const Branch& branch, int byte) {
+  const auto& [depth, span, runs] = branch;
+  return isUpperLetter(byte) ? runs[static_cast<std::size_t>(byte - 'A')]
+                             : narrow(span, depth, byte);
+}
+
+// Every depth, up to the word's length, at which some entry of the span there
+// does not go on with the word's next byte; the word's own length is one
+// whenever entries begin with the whole word. The walk ends where the span
+// becomes empty, so a word far longer than every entry costs no more than the
+// longest prefix that it shares with one.
+std::vector<Branch> branchesOf(const WordList& dictionary, const std::string& word) {
+  std::vector<Branch> branches;
+  Span span{dictionary.begin(), dictionary.end()};
+  for (std::size_t depth = 0; span.first != span.second; ++depth) {
+    const int byte = byteAt(word, depth);
+    // The span is sorted by the byte at depth, so its ends tell whether every
+    // entry holds the word's byte there.
+    const bool noneLeaves = depth < word.size() && byteAt(*span.first, depth) == byte &&
+                            byteAt(*std::prev(span.second), depth) == byte;
+    if (noneLeaves) continue;
+    branches.emplace_back(depth, span, letterRunsOf(span, depth));
+    if (depth == word.size()) break;
+    span = runOf(branches.back(), byte);
+  }
+  return branches;
+}
+
+// The byte at position j of the candidate's bytes that follow its offset.
+int candidateByte(std::string_view middle, std::string_view tail, std::size_t j) {
+  return j < middle.size() ? byteAt(middle, j) : byteAt(tail, j - middle.size());
+}
+
+// The positions of the candidates that are entries, each found by a binary
+// search of its run; the searches run together.
+std::vector<Entry> findAll(const std::vector<Candidate>& candidates) {
+  std::vector<Entry> found;
+  // The searches in flight, slot by slot: which candidate, the part of its
+  // run still to search, its offset and its next three bytes packed.
+  std::array<const Candidate*, kSearchesInFlight> which;
+  std::array<Entry, kSearchesInFlight> base;
+  std::array<std::ptrdiff_t, kSearchesInFlight> length;
+  std::array<std::size_t, kSearchesInFlight> offset;
+  std::array<std::uint32_t, kSearchesInFlight> wanted;
+  auto next = candidates.begin();
+  // Puts the next candidate into the slot; false when none is left.
+  const auto start = [&](std::size_t slot) {
+    if (next == candidates.end()) return false;
+    const auto& [run, from, middle, tail] = *next;
+    which[slot] = &*next++;
+    base[slot] = run.first;
+    length[slot] = run.second - run.first;
+    offset[slot] = from;
+    wanted[slot] = packed(candidateByte(middle, tail, 0), candidateByte(middle, tail, 1),
+                          candidateByte(middle, tail, 2));
+    prefetchEntry(base[slot] + length[slot] / 2);
+    return true;
+  };
+  const auto before = [&](std::size_t slot, const std::string& entry) {
+    const std::uint32_t lead = leadOf(entry, offset[slot]);
+    if (lead != wanted[slot]) return lead < wanted[slot];
+    const auto& [run, from, middle, tail] = *which[slot];
+    return compareFrom(entry, from, middle, tail) < 0;
+  };
+  std::size_t inFlight = 0;
+  while (inFlight < kSearchesInFlight && start(inFlight)) ++inFlight;
+  while (inFlight > 0) {
+    for (std::size_t slot = 0; slot < inFlight;) {
+      if (length[slot] > 1) {
+        // Every step halves the length whatever the comparison said, so the
+        // step itself needs no branch.
+        const std::ptrdiff_t half = length[slot] / 2;
+        base[slot] += before(slot, base[slot][half]) ? half : 0;
+        length[slot] -= half;
+        prefetchEntry(base[slot] + length[slot] / 2);
+        ++slot;
+        continue;
+      }
+      const Entry position = base[slot] + (before(slot, *base[slot]) ? 1 : 0);
+      const auto& [run, from, middle, tail] = *which[slot];
+      if (position != run.second && compareFrom(*position, from, middle, tail) == 0) {
+        found.push_back(position);
+      }
+      if (start(slot)) {
+        ++slot;
+      } else {
+        --inFlight;
+        which[slot] = which[inFlight];
+        base[slot] = base[inFlight];
+        length[slot] = length[inFlight];
+        offset[slot] = offset[inFlight];
+        wanted[slot] = wanted[inFlight];
+      }
+    }
+  }
+  return found;
+}
+
+// Names the candidate unless no entry of its run could be it.
+void name(Span run, std::size_t offset, std::string_view middle, std::string_view tail,
+          std::vector<Candidate>& candidates) {
+  if (run.first != run.second) candidates.emplace_back(run, offset, middle, tail);
 }
 
 // Byte i replaced by each letter. The word's own letter gives the word
 // itself, which the completions hold whenever it is an entry.
-void addSubstitutions(const std::vector<Branch>& branches, const std::string& word,
-                      std::vector<Entry>& found) {
+void nameSubstitutions(const std::vector<Branch>& branches, const std::string& word,
+                       std::vector<Candidate>& candidates) {
   for (const Branch& branch : branches) {
     const std::size_t i = std::get<0>(branch);
     if (i == word.size()) continue;
     for (int letter = 'A'; letter <= 'Z'; ++letter) {
       if (letter == byteAt(word, i)) continue;
-      addIfFound(runOf(branch, letter), i + 1, {}, tailOf(word, i + 1), found);
+      name(runOf(branch, letter), i + 1, {}, tailOf(word, i + 1), candidates);
     }
   }
 }
 
 // Bytes k and k + 1 exchanged. Equal bytes give the word itself.
-void addTranspositions(const std::vector<Branch>& branches, const std::string& word,
-                       std::vector<Entry>& found) {
+void nameTranspositions(const std::vector<Branch>& branches, const std::string& word,
+                        std::vector<Candidate>& candidates) {
   for (const Branch& branch : branches) {
     const std::size_t k = std::get<0>(branch);
     if (k + 1 >= word.size() || word[k] == word[k + 1]) continue;
-    addIfFound(runOf(branch, byteAt(word, k + 1)), k + 1, std::string_view(&word[k], 1),
-               tailOf(word, k + 2), found);
+    name(runOf(branch, byteAt(word, k + 1)), k + 1, std::string_view(&word[k], 1),
+         tailOf(word, k + 2), candidates);
   }
 }
 
 // Each letter inserted before byte p, or after the last byte when p is the
 // word's length. A letter inserted before an equal byte gives the candidate
 // of inserting it after that byte.
-void addInsertions(const std::vector<Branch>& branches, const std::string& word,
-                   std::vector<Entry>& found) {
+void nameInsertions(const std::vector<Branch>& branches, const std::string& word,
+                    std::vector<Candidate>& candidates) {
   for (const Branch& branch : branches) {
     const std::size_t p = std::get<0>(branch);
     for (int letter = 'A'; letter <= 'Z'; ++letter) {
       if (letter == byteAt(word, p)) continue;
-      addIfFound(runOf(branch, letter), p + 1, {}, tailOf(word, p), found);
+      name(runOf(branch, letter), p + 1, {}, tailOf(word, p), candidates);
     }
   }
 }
 
 // Byte p removed. Removing the first of two equal bytes gives the candidate
 // of removing the second.
-void addDeletions(const std::vector<Branch>& branches, const std::string& word,
-                  std::vector<Entry>& found) {
+void nameDeletions(const std::vector<Branch>& branches, const std::string& word,
+                   std::vector<Candidate>& candidates) {
   for (const Branch& branch : branches) {
     const std::size_t p = std::get<0>(branch);
     if (p == word.size() || byteAt(word, p) == byteAt(word, p + 1)) continue;
-    addIfFound(runOf(branch, byteAt(word, p + 1)), p, {}, tailOf(word, p + 1), found);
+    name(runOf(branch, byteAt(word, p + 1)), p, {}, tailOf(word, p + 1), candidates);
   }
 }
 
@@ -268,11 +397,12 @@ void addInOrder(std::vector<Entry>& found, Span completions, SuggestionList& sug
 
 void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::string& word) {
   const std::vector<Branch> branches = branchesOf(dictionary, word);
-  std::vector<Entry> found;
-  addSubstitutions(branches, word, found);
-  addTranspositions(branches, word, found);
-  addInsertions(branches, word, found);
-  addDeletions(branches, word, found);
+  std::vector<Candidate> candidates;
+  nameSubstitutions(branches, word, candidates);
+  nameTranspositions(branches, word, candidates);
+  nameInsertions(branches, word, candidates);
+  nameDeletions(branches, word, candidates);
+  std::vector<Entry> found = findAll(candidates);
   addInOrder(found, completionsOf(dictionary, branches, word), suggestions);
 }
 
