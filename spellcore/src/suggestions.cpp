@@ -117,17 +117,26 @@ int compareFrom(std::string_view entry, std::size_t offset, std::string_view mid
   return compareBytes(entry, offset, tail);
 }
 
-// Three bytes packed so that packed values order as the bytes do, -1 (the
-// end of a word) ordering first: each takes nine bits, as 257 values. Most
-// steps of a search are decided by the next three bytes alone, without a loop
-// or a branch to guess.
-std::uint32_t packed(int first, int second, int third) {
-  return static_cast<std::uint32_t>(((first + 1) << 18) | ((second + 1) << 9) | (third + 1));
+// The entry's byte at offset, or 0 from its end on. An entry's bytes can be
+// read up to and including the null after its last one, so the read is
+// clamped there instead of branching: the searches call this at every step.
+unsigned char byteOrNull(const std::string& entry, std::size_t offset) {
+  return static_cast<unsigned char>(entry.data()[std::min(offset, entry.size())]);
 }
 
-// The first three bytes of the entry from offset on, packed.
+// Three bytes packed so that packed values order as the bytes do.
+std::uint32_t packed(unsigned first, unsigned second, unsigned third) {
+  return (first << 16) | (second << 8) | third;
+}
+
+// The entry's first three bytes from offset on, packed, with a 0 for each
+// byte past its end. Most steps of a search are decided by these alone: where
+// the packed bytes of two texts differ, the texts order as they do, since a
+// text that ends orders first, as a 0 does, and after an end come only 0s.
+// Only equal packed bytes need the texts compared.
 std::uint32_t leadOf(const std::string& entry, std::size_t offset) {
-  return packed(byteAt(entry, offset), byteAt(entry, offset + 1), byteAt(entry, offset + 2));
+  return packed(byteOrNull(entry, offset), byteOrNull(entry, offset + 1),
+                byteOrNull(entry, offset + 2));
 }
 
 // Binary searches of one sorted span in lockstep, one for each of count
@@ -189,7 +198,7 @@ LetterRuns letterRunsInTurn(Span span, std::size_t offset) {
 LetterRuns letterRunsTogether(Span span, std::size_t offset) {
   std::array<Entry, std::tuple_size_v<LetterRuns> + 1> bounds;
   boundsTogether(span, bounds, [&](std::size_t b, const std::string& e) {
-    return byteAt(e, offset) < static_cast<int>('A' + b);
+    return byteOrNull(e, offset) < 'A' + b;
   });
   LetterRuns runs;
   for (std::size_t l = 0; l < runs.size(); ++l) runs[l] = {bounds[l], bounds[l + 1]};
@@ -232,9 +241,11 @@ std::vector<Branch> branchesOf(const WordList& dictionary, const std::string& wo
   return branches;
 }
 
-// The byte at position j of the candidate's bytes that follow its offset.
-int candidateByte(std::string_view middle, std::string_view tail, std::size_t j) {
-  return j < middle.size() ? byteAt(middle, j) : byteAt(tail, j - middle.size());
+// The byte at position j of the candidate's bytes that follow its offset, or
+// 0 past their end.
+unsigned candidateByte(std::string_view middle, std::string_view tail, std::size_t j) {
+  const int byte = j < middle.size() ? byteAt(middle, j) : byteAt(tail, j - middle.size());
+  return byte < 0 ? 0 : static_cast<unsigned>(byte);
 }
 
 // The positions of the candidates that are entries, each found by a binary
