@@ -40,8 +40,10 @@ namespace {
 using Entry = WordList::const_iterator;
 // A contiguous run [first, second) of the sorted dictionary.
 using Span = std::pair<Entry, Entry>;
-// The runs of a span's entries that hold 'A', 'B', ... 'Z' at one position.
-using LetterRuns = std::array<Span, 26>;
+// Where the runs of a span's entries that hold 'A', 'B', ... 'Z' at one
+// position begin, and where the last one ends: the run of letter l is
+// [runs[l], runs[l + 1]).
+using LetterRuns = std::array<Entry, 27>;
 // A depth at which entries leave the spans: the depth, the span there, and
 // the span's letter runs at that depth.
 using Branch = std::tuple<std::size_t, Span, LetterRuns>;
@@ -181,14 +183,13 @@ Span narrow(Span span, std::size_t offset, int byte) {
 // after another. A letter that no entry has there costs nothing.
 LetterRuns letterRunsInTurn(Span span, std::size_t offset) {
   LetterRuns runs;
-  Entry first = std::partition_point(span.first, span.second,
-                                     [&](const std::string& e) { return byteAt(e, offset) < 'A'; });
-  for (std::size_t l = 0; l < runs.size(); ++l) {
+  runs[0] = std::partition_point(span.first, span.second,
+                                 [&](const std::string& e) { return byteAt(e, offset) < 'A'; });
+  for (std::size_t l = 0; l + 1 < runs.size(); ++l) {
+    const Entry first = runs[l];
     const bool present =
         first != span.second && byteAt(*first, offset) == static_cast<int>('A' + l);
-    const Entry last = present ? endOfRun(first, span.second, offset) : first;
-    runs[l] = {first, last};
-    first = last;
+    runs[l + 1] = present ? endOfRun(first, span.second, offset) : first;
   }
   return runs;
 }
@@ -196,12 +197,10 @@ LetterRuns letterRunsInTurn(Span span, std::size_t offset) {
 // The same runs, found as 27 independent searches for where the bytes 'A' to
 // 'Z' and the one after 'Z' begin, stepped together.
 LetterRuns letterRunsTogether(Span span, std::size_t offset) {
-  std::array<Entry, std::tuple_size_v<LetterRuns> + 1> bounds;
-  boundsTogether(span, bounds, [&](std::size_t b, const std::string& e) {
+  LetterRuns runs;
+  boundsTogether(span, runs, [&](std::size_t b, const std::string& e) {
     return byteOrNull(e, offset) < 'A' + b;
   });
-  LetterRuns runs;
-  for (std::size_t l = 0; l < runs.size(); ++l) runs[l] = {bounds[l], bounds[l + 1]};
   return runs;
 }
 
@@ -215,8 +214,9 @@ LetterRuns letterRunsOf(Span span, std::size_t offset) {
 // The entries of a branch that hold the byte at the branch's depth.
 Span runOf(const Branch& branch, int byte) {
   const auto& [depth, span, runs] = branch;
-  return isUpperLetter(byte) ? runs[static_cast<std::size_t>(byte - 'A')]
-                             : narrow(span, depth, byte);
+  if (!isUpperLetter(byte)) return narrow(span, depth, byte);
+  const auto l = static_cast<std::size_t>(byte - 'A');
+  return {runs[l], runs[l + 1]};
 }
 
 // Every depth, up to the word's length, at which some entry of the span there
@@ -409,6 +409,8 @@ void addInOrder(std::vector<Entry>& found, Span completions, SuggestionList& sug
 void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::string& word) {
   const std::vector<Branch> branches = branchesOf(dictionary, word);
   std::vector<Candidate> candidates;
+  // Each depth names at most 25 + 1 + 25 + 1 candidates.
+  candidates.reserve(52 * branches.size());
   nameSubstitutions(branches, word, candidates);
   nameTranspositions(branches, word, candidates);
   nameInsertions(branches, word, candidates);
