@@ -53,48 +53,50 @@ std::uint64_t upperCased(std::uint64_t bytes) {
   return bytes ^ (lower >> 2);  // bit 5 of each lower-case letter
 }
 
-const char* lineEndOf(const char* from, const char* end) {
-  const void* found = std::memchr(from, '\n', static_cast<std::size_t>(end - from));
-  return found != nullptr ? static_cast<const char*>(found) : end;
+const char* lineFeedAt(const char* from, const char* end) {
+  return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
 }
 
-// Rewrites the upper-cased text, which ends with a line feed, as the entries
-// of its lines in file order, each trimmed to letters and followed by a line
-// feed, packed from the start of text; a line without letters leaves nothing
-// but sets hasEmptyWord. Each entry moves only towards the front, so it never
-// overwrites a line not yet read. Returns the number of entries packed.
-std::size_t packEntries(std::string& text, bool& hasEmptyWord) {
+// The first letter of the line [from, lineEnd), or lineEnd when it has none.
+const char* firstLetter(const char* from, const char* lineEnd) {
+  return std::find_if(from, lineEnd, isUpperCaseLetter);
+}
+
+// Marks the end of each line's entry in the upper-cased text, which ends with
+// a line feed: where the line goes on after its last letter, a line feed
+// replaces the first byte after that letter. The entry then ends at the next
+// line feed, and the bytes cut off after it form a line without letters. Sets
+// hasEmptyWord when a line has no letter, and returns the number of lines
+// that have one. Nothing moves, so marking costs no copy of the text.
+std::size_t markEntryEnds(std::string& text, bool& hasEmptyWord) {
   char* const begin = text.data();
   const char* const end = begin + text.size();
-  char* out = begin;
   std::size_t entries = 0;
-  for (const char* line = begin; line < end;) {
-    const char* const lineEnd = lineEndOf(line, end);
-    const char* const first = std::find_if(line, lineEnd, isUpperCaseLetter);
-    if (first == lineEnd) {
+  for (char* line = begin; line < end;) {
+    char* const lineEnd = line + (lineFeedAt(line, end) - line);
+    if (firstLetter(line, lineEnd) == lineEnd) {
       hasEmptyWord = true;
     } else {
-      const char* last = lineEnd;
+      char* last = lineEnd;
       while (!isUpperCaseLetter(last[-1])) --last;
-      const auto length = static_cast<std::size_t>(last - first);
-      if (out != first) std::memmove(out, first, length);
-      out += length;
-      *out++ = '\n';
+      *last = '\n';
       ++entries;
     }
     line = lineEnd + 1;
   }
-  text.resize(static_cast<std::size_t>(out - begin));
   return entries;
 }
 
-// A pointer to the first byte of each of the packed entries, in order.
-std::vector<const char*> entryKeys(const std::string& packed, std::size_t entries) {
+// A pointer to the first letter of each entry of the marked text, in order.
+std::vector<const char*> entryKeys(const std::string& marked, std::size_t entries) {
   std::vector<const char*> keys;
   keys.reserve(entries);
-  const char* const end = packed.data() + packed.size();
-  for (const char* entry = packed.data(); entry < end; entry = lineEndOf(entry, end) + 1) {
-    keys.push_back(entry);
+  const char* const end = marked.data() + marked.size();
+  for (const char* line = marked.data(); line < end;) {
+    const char* const lineEnd = lineFeedAt(line, end);
+    const char* const first = firstLetter(line, lineEnd);
+    if (first != lineEnd) keys.push_back(first);
+    line = lineEnd + 1;
   }
   return keys;
 }
@@ -105,14 +107,14 @@ WordList entriesOf(std::string& text) {
   if (!text.empty() && text.back() != '\n') text.push_back('\n');
   toUpperWord(text);
   bool hasEmptyWord = false;
-  const std::size_t entries = packEntries(text, hasEmptyWord);
+  const std::size_t entries = markEntryEnds(text, hasEmptyWord);
   std::vector<const char*> keys = entryKeys(text, entries);
   sortAndRemoveDuplicates(keys);
   WordList list;
   list.reserve(keys.size() + (hasEmptyWord ? 1 : 0));
   if (hasEmptyWord) list.emplace_back();
   const char* const end = text.data() + text.size();
-  for (const char* key : keys) list.emplace_back(key, lineEndOf(key, end));
+  for (const char* key : keys) list.emplace_back(key, lineFeedAt(key, end));
   return list;
 }
 

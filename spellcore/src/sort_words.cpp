@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 // A most-significant-byte-first radix sort: the keys are distributed into 257
 // buckets by their entry's byte at one depth, and each bucket is sorted by the
@@ -39,11 +40,68 @@ bool ordersBefore(Key a, Key b, std::size_t depth) {
   }
 }
 
-bool sameEntry(Key a, Key b) {
-  for (std::size_t i = 0;; ++i) {
+// True when the two entries, which share their first depth bytes, are equal.
+bool sameEntryFrom(Key a, Key b, std::size_t depth) {
+  for (std::size_t i = depth;; ++i) {
     if (a[i] != b[i]) return false;
     if (a[i] == '\n') return true;
   }
+}
+
+// Equal entries meet only where the sort finishes a group of keys: in a
+// bucket of entries that end at one depth, or in a sorted small bucket.
+// There all but the last key of each equal run become null, to be removed
+// at the end without another look at the entries.
+void clearRepeats(Key* keys, std::size_t n, std::size_t depth) {
+  for (std::size_t i = 1; i < n; ++i) {
+    if (sameEntryFrom(keys[i - 1], keys[i], depth)) keys[i - 1] = nullptr;
+  }
+}
+
+// The ranks of an entry's seven bytes from depth on, nine bits each, the
+// first byte highest, so that the numbers order as the entries' starts do.
+// After the end of the entry every rank is 0.
+constexpr std::size_t kPrefixBytes = 7;
+constexpr int kRankBits = 9;
+
+std::uint64_t prefixOf(Key key, std::size_t depth) {
+  std::uint64_t prefix = 0;
+  std::size_t i = 0;
+  for (; i < kPrefixBytes && key[depth + i] != '\n'; ++i) {
+    prefix = (prefix << kRankBits) | rankOf(key[depth + i]);
+  }
+  return prefix << (kRankBits * static_cast<int>(kPrefixBytes - i));
+}
+
+// An entry whose prefix ends in rank 0 ended within it.
+bool endsWithin(std::uint64_t prefix) { return (prefix & ((1U << kRankBits) - 1)) == 0; }
+
+struct Item {
+  std::uint64_t prefix;
+  Key key;
+};
+
+// Sorts fewer than kSmallBucket keys that share their first depth bytes. Each
+// entry's next bytes are read once into a number, so that most comparisons
+// touch no entry at all; only equal numbers of entries that go on are
+// compared byte by byte beyond them.
+void sortSmall(Key* keys, std::size_t n, std::size_t depth) {
+  std::array<Item, kSmallBucket> items;
+  for (std::size_t i = 0; i < n; ++i) items[i] = {prefixOf(keys[i], depth), keys[i]};
+  const std::size_t beyond = depth + kPrefixBytes;
+  std::sort(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(n),
+            [beyond](const Item& a, const Item& b) {
+              if (a.prefix != b.prefix) return a.prefix < b.prefix;
+              return !endsWithin(a.prefix) && ordersBefore(a.key, b.key, beyond);
+            });
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const Item& a = items[i];
+    const Item& b = items[i + 1];
+    const bool same =
+        a.prefix == b.prefix && (endsWithin(a.prefix) || sameEntryFrom(a.key, b.key, beyond));
+    keys[i] = same ? nullptr : a.key;
+  }
+  if (n > 0) keys[n - 1] = items[n - 1].key;
 }
 
 // Sorts the n keys at from, which all share their first depth bytes. The
@@ -51,7 +109,12 @@ bool sameEntry(Key a, Key b) {
 // of the other buffer are free to use.
 void radixSort(Key* from, Key* other, std::size_t n, std::size_t depth, bool intoFrom) {
   if (n < kSmallBucket || depth > kMaxDepth) {
-    std::sort(from, from + n, [depth](Key a, Key b) { return ordersBefore(a, b, depth); });
+    if (n < kSmallBucket) {
+      sortSmall(from, n, depth);
+    } else {
+      std::sort(from, from + n, [depth](Key a, Key b) { return ordersBefore(a, b, depth); });
+      clearRepeats(from, n, depth);
+    }
     if (!intoFrom) std::copy(from, from + n, other);
     return;
   }
@@ -62,8 +125,9 @@ void radixSort(Key* from, Key* other, std::size_t n, std::size_t depth, bool int
   std::array<std::size_t, kBuckets + 1> next = start;
   for (std::size_t i = 0; i < n; ++i) other[next[rankOf(from[i][depth])]++] = from[i];
   // The keys are now at other. Bucket 0 holds entries equal to one another,
-  // and a bucket of one key is sorted; every other bucket is sorted by the
-  // next byte, moving back towards from.
+  // of which the last is kept, and a bucket of one key is sorted; every other
+  // bucket is sorted by the next byte, moving back towards from.
+  std::fill(other + start[0], other + start[1] - (start[1] > 0 ? 1 : 0), nullptr);
   for (std::size_t b = 0; b < kBuckets; ++b) {
     const std::size_t size = start[b + 1] - start[b];
     if (b == 0 || size == 1) {
@@ -81,5 +145,5 @@ void sortAndRemoveDuplicates(std::vector<Key>& keys) {
     std::vector<Key> scratch(keys.size());
     radixSort(keys.data(), scratch.data(), keys.size(), 0, true);
   }
-  keys.erase(std::unique(keys.begin(), keys.end(), sameEntry), keys.end());
+  keys.erase(std::remove(keys.begin(), keys.end(), nullptr), keys.end());
 }
