@@ -129,22 +129,10 @@ TEST_F(LoadDictionaryTest, EntriesAlreadyInTheListTakePart) {
 TEST_F(LoadDictionaryTest, EntryEndsOrderBeforeEveryByte) {
   const LoadCase cases[] = {
       {"bytes below the line feed inside",
-       "a\x01"
-       "b\na\tb\na\0b\na\x0b"
-       "b\na\nab\n"s,
-       {"A", "A\0B"s,
-        "A\x01"
-        "B",
-        "A\tB",
-        "A\x0b"
-        "B",
-        "AB"}},
+       "a\001b\na\tb\na\0b\na\013b\na\nab\n"s,
+       {"A", "A\0B"s, "A\001B", "A\tB", "A\013B", "AB"}},
       {"entry cut short by its trailing bytes", "ab\x01\nab\0\nab\t\nab\r\nabc\n"s, {"AB", "ABC"}},
-      {"NUL and byte 255 on both sides",
-       "\0a\0\xffz\0\n\xff"
-       "a\0\xff"
-       "z\n"s,
-       {"A\0\xFFZ"s}},
+      {"NUL and byte 255 on both sides", "\0a\0\377z\0\n\377a\0\377z\n"s, {"A\0\377Z"s}},
       {"CR LF and a last line without one", "b\r\na\r\nc", {"A", "B", "C"}},
       {"last line without a line feed, cut short", "b\na!!", {"A", "B"}},
       {"only letterless lines, no final line feed", "\r\n\n--", {""}},

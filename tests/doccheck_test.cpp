@@ -294,7 +294,7 @@ TEST_F(DoccheckFaultTest, RunningOutOfMemoryEndsWithOneLine) {
   writeFile("long.txt", distinctWords(100'000, 200));  // 20 MB
   writeFile("many.txt", distinctWords(1'000'000, 5));  // 6 MB, 32 MB once loaded
   writeFile("letterless.txt", "aaaaa --\n");
-  writeFile("huge.txt", "cat " + std::string(16'000'000, 'x') + " dog\n");
+  writeFile("huge.txt", "cat " + runOf(16'000'000, 'x') + " dog\n");
   const std::string outOfMemory = "Error: Not enough memory.\n";
   const struct {
     const char* name;

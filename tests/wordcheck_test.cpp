@@ -114,7 +114,7 @@ TEST_F(WordcheckTest, RunningOutOfMemoryEndsWithOneLine) {
     std::string expected;
   } cases[] = {
       {"dictionary of long words", 24'000, "long.txt\nabc\nn\n", kDictionaryPrompt + outOfMemory},
-      {"typed word of 16 MB", 24'000, "words.txt\n" + std::string(16'000'000, 'a') + "\nn\n",
+      {"typed word of 16 MB", 24'000, "words.txt\n" + runOf(16'000'000, 'a') + "\nn\n",
        kDictionaryPrompt + kWordPrompt + outOfMemory},
       {"the whole dictionary as suggestions", 64'000, "many.txt\n\nn\n",
        kDictionaryPrompt + kWordPrompt + "\n is not in the dictionary.\n" + outOfMemory},

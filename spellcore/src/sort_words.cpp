@@ -86,7 +86,7 @@ struct Item {
 // touch no entry at all; only equal numbers of entries that go on are
 // compared byte by byte beyond them.
 void sortSmall(Key* keys, std::size_t n, std::size_t depth) {
-  std::array<Item, kSmallBucket> items;
+  std::array<Item, kSmallBucket> items{};
   for (std::size_t i = 0; i < n; ++i) items[i] = {prefixOf(keys[i], depth), keys[i]};
   const std::size_t beyond = depth + kPrefixBytes;
   std::sort(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(n),

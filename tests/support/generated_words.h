@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Dictionary files of many distinct words, made on the spot.
+// Large inputs made on the spot: dictionaries of many distinct words, and
+// runs of one byte.
 #ifndef TESTS_SUPPORT_GENERATED_WORDS_H
 #define TESTS_SUPPORT_GENERATED_WORDS_H
 
@@ -19,6 +20,13 @@ inline std::string distinctWords(std::size_t count, std::size_t length) {
     lines += '\n';
   }
   return lines;
+}
+
+// A run of count bytes c, such as a huge word or token.
+inline std::string runOf(std::size_t count, char c) {
+  std::string run;
+  run.append(count, c);
+  return run;
 }
 
 #endif  // TESTS_SUPPORT_GENERATED_WORDS_H
