@@ -97,3 +97,17 @@ while [[ $(stat -c %s "$work/big.txt") -lt 200000000 ]]; do
 done
 command time -f "$(($(stat -c %s "$work/big.txt") / 1000000)) MB document, report to a file: %e s, peak %M KiB" \
   "$bin/doccheck/doccheck" >/dev/null <<<"$large"$'\n'"$work/big.txt"$'\nF\n'"$work/report.txt"
+
+echo "== loading: the loader against the previous one, side by side (Google Benchmark)"
+"$bin/bench/load_bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 \
+  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
+
+echo "== loading: peak memory of each shape, the loader and the previous one (GNU time)"
+inputs=$(bench/make_load_inputs.sh "$work/load")
+for file in "$inputs"/lf100.txt "$inputs"/words40.txt "$inputs"/words94.txt "$large" \
+  "$inputs"/list5m.txt; do
+  for loader in new previous; do
+    command time -f "$(basename "$file") ($(stat -c %s "$file") bytes), $loader: %e s, peak %M KiB" \
+      "$bin/bench/load_only" "$file" $([[ $loader == previous ]] && echo previous)
+  done
+done

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "console.h"
 
+#include <ios>
 #include <iostream>
+#include <istream>
+#include <streambuf>
 
 void writeNow(std::ostream& out, std::string_view text) {
   out << text;
@@ -10,10 +13,36 @@ void writeNow(std::ostream& out, std::string_view text) {
 
 bool readAnswer(std::istream& in, std::string& answer) {
   answer.clear();
-  if (!std::getline(in, answer)) return false;
-  // The line feed was there unless the input ended first.
-  const bool endedByLineFeed = !in.eof();
-  if (endedByLineFeed && !answer.empty() && answer.back() == '\r') answer.pop_back();
+  // The line is taken from the stream's buffer rather than through
+  // std::getline, which would turn running out of memory into the end of the
+  // input. The sentry flushes the output tied to the input, and finds an input
+  // that has already ended.
+  const std::istream::sentry ready(in, true);
+  if (!ready) return false;
+  std::streambuf& bytes = *in.rdbuf();
+  constexpr int kEnd = std::char_traits<char>::eof();
+  try {
+    int c = bytes.sgetc();
+    if (c == kEnd) {
+      in.setstate(std::ios::eofbit | std::ios::failbit);
+      return false;
+    }
+    while (c != kEnd && c != '\n') {
+      answer.push_back(static_cast<char>(c));
+      c = bytes.snextc();
+    }
+    if (c == kEnd) {
+      // A last line without a line feed is whole; the next read finds the end.
+      in.setstate(std::ios::eofbit);
+      return true;
+    }
+    bytes.sbumpc();
+  } catch (const std::ios_base::failure&) {
+    in.setstate(std::ios::badbit);
+    answer.clear();
+    return false;
+  }
+  if (!answer.empty() && answer.back() == '\r') answer.pop_back();
   return true;
 }
 

@@ -18,8 +18,15 @@ void writeNow(std::ostream& out, std::string_view text);
 // Reads one whole line into answer, without its line feed and without one
 // carriage return just before that line feed; nothing else is trimmed. A last
 // line without a line feed is read whole. Returns false, with answer empty,
-// when the input holds no further line.
+// when the input holds no further line; a read error (std::ios_base::failure
+// from the stream's buffer) counts as the end of the input, and the line it
+// interrupted is dropped. Running out of memory throws std::bad_alloc, however
+// long the line.
 bool readAnswer(std::istream& in, std::string& answer);
+
+// The line that either program writes on standard output, in place of the
+// rest of its dialogue, when memory runs out.
+inline constexpr std::string_view kOutOfMemoryLine = "Error: Not enough memory.\n";
 
 // Asks for the dictionary file's name on standard output, reads it from
 // standard input into dictionaryFilename and loads that file into the empty

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "document_check.h"
 
-#include <exception>
+#include <ios>
 #include <istream>
 #include <ostream>
 #include <streambuf>
@@ -82,8 +82,9 @@ bool readToken(std::istream& document, std::string& word) {
       c = bytes.snextc();
     } while (c != std::char_traits<char>::eof() && !isWhiteSpace(c));
     return true;
-  } catch (const std::exception&) {
-    // A file stream reports a failed read by throwing from its buffer.
+  } catch (const std::ios_base::failure&) {
+    // A file stream reports a failed read by throwing this from its buffer.
+    // Running out of memory is no read error and goes on to the caller.
     document.setstate(std::ios::badbit);
     return false;
   }

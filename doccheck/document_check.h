@@ -11,9 +11,10 @@
 // Reads the next token into word: skips white space (space, tab, line feed,
 // vertical tab, form feed, carriage return), then takes every byte up to the
 // next white space or the end of the document. A token has no length limit.
-// Returns false when no token is left. A read error ends the document as its
-// end would, except that the token it interrupted is dropped: its bytes are
-// not known to be all there.
+// Returns false when no token is left. A read error (std::ios_base::failure
+// from the stream's buffer) ends the document as its end would, except that
+// the token it interrupted is dropped: its bytes are not known to be all
+// there. Running out of memory throws std::bad_alloc.
 bool readToken(std::istream& document, std::string& word);
 
 // Writes one record for every token of the document, in reading order, then

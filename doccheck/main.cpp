@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <string>
 #include <system_error>
 
@@ -34,7 +35,8 @@ bool isAccepted(const std::string& outputOption) {
 
 }  // namespace
 
-int main() {
+// The whole dialogue and the pass over the document.
+static int checkDocumentDialogue() {
   std::ios::sync_with_stdio(false);
 
   std::string dictionaryFilename;
@@ -84,5 +86,17 @@ int main() {
     written = written && !outFile.fail();
   }
   if (!written) writeNow(std::cout, "Error: Failed to write report file.\n");
+  return 0;
+}
+
+int main() {
+  try {
+    return checkDocumentDialogue();
+  } catch (const std::bad_alloc&) {
+    // Every report line written so far is whole, on the screen and in the
+    // report file: each goes out in one piece, made before it is written. The
+    // memory of the dialogue is free again here, and the report file closed.
+    writeNow(std::cout, kOutOfMemoryLine);
+  }
   return 0;
 }

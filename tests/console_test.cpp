@@ -3,10 +3,46 @@
 
 #include <gtest/gtest.h>
 
+#include <istream>
+#include <new>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include "failing_read.h"
 
 namespace {
+
+using namespace std::string_literals;
+
+// The answers read one after another until readAnswer says the input has
+// ended, and the answer left at that point.
+std::vector<std::string> answersOf(std::istream& in) {
+  std::vector<std::string> answers;
+  std::string answer = "old";
+  while (readAnswer(in, answer)) answers.push_back(answer);
+  EXPECT_EQ(answer, "");
+  return answers;
+}
+
+TEST(ReadAnswer, LinesWithoutTheirLineEnds) {
+  const struct {
+    std::string input;
+    std::vector<std::string> answers;
+  } cases[] = {
+      {"", {}},
+      {"\n", {""}},
+      {"a\nb\n", {"a", "b"}},
+      {"last line alone", {"last line alone"}},
+      {"a\r\n\r\nb\r\r\n", {"a", "", "b\r"}},
+      {"a\r", {"a\r"}},  // no line feed, so the carriage return stays
+      {"\ry \t\0x\n"s, {"\ry \t\0x"s}},
+  };
+  for (const auto& c : cases) {
+    std::istringstream in(c.input);
+    EXPECT_EQ(answersOf(in), c.answers) << c.input;
+  }
+}
 
 TEST(ReadAnswer, EmptiesTheAnswerOnceTheInputHasEnded) {
   // The same string read again after a last line without a line feed, as the
@@ -17,6 +53,27 @@ TEST(ReadAnswer, EmptiesTheAnswerOnceTheInputHasEnded) {
   EXPECT_EQ(answer, "y");
   EXPECT_FALSE(readAnswer(in, answer));
   EXPECT_EQ(answer, "");
+}
+
+TEST(ReadAnswer, LongLineIsReadWhole) {
+  const std::string line(5'000'000, 'w');
+  std::istringstream in(line + "\n" + line);
+  EXPECT_EQ(answersOf(in), (std::vector<std::string>{line, line}));
+}
+
+TEST(ReadAnswer, ReadErrorEndsTheInputWithoutTheInterruptedLine) {
+  FailingRead bytes("one\ntw");
+  std::istream in(&bytes);
+  EXPECT_EQ(answersOf(in), std::vector<std::string>{"one"});
+  EXPECT_TRUE(in.bad());
+}
+
+TEST(ReadAnswer, RunningOutOfMemoryIsNoEndOfInput) {
+  OutOfMemoryRead bytes("one\ntw");
+  std::istream in(&bytes);
+  std::string answer;
+  EXPECT_TRUE(readAnswer(in, answer));
+  EXPECT_THROW(readAnswer(in, answer), std::bad_alloc);
 }
 
 }  // namespace

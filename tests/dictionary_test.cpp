@@ -5,12 +5,15 @@
 
 #include <algorithm>
 #include <istream>
+#include <new>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "failing_read.h"
 #include "read_text.h"
+#include "reference.h"
 #include "temp_dir.h"
 
 namespace {
@@ -98,9 +101,68 @@ TEST_F(LoadDictionaryTest, NormalisesSortsAndRemovesDuplicates) {
 }
 
 TEST_F(LoadDictionaryTest, EntriesAlreadyInTheListTakePart) {
-  WordList dictionary = {"ZZZ", "BEE"};
-  loadDictionary(dictionary, writeFile("words.txt", "bee\nant\n"));
-  EXPECT_EQ(dictionary, (WordList{"ANT", "BEE", "ZZZ"}));
+  const struct {
+    WordList before;
+    std::string file;
+    WordList after;
+  } cases[] = {
+      {{"ZZZ", "BEE"}, "bee\nant\n", {"ANT", "BEE", "ZZZ"}},
+      // The empty word of a letterless line meets the list's own.
+      {{"", "ZZZ"}, "\n--\nzzz\n", {"", "ZZZ"}},
+      {{"B"}, "\nb", {"", "B"}},
+      {{"", "B"}, "a\n", {"", "A", "B"}},
+      // Whatever the list held goes through the sort, unsorted, repeated, or
+      // with bytes that no loaded entry has.
+      {{"Q", "low", "Q", "A\nB"}, "q\n", {"A\nB", "Q", "low"}},
+      {{"X"}, "", {"X"}},
+  };
+  for (const auto& c : cases) {
+    WordList dictionary = c.before;
+    loadDictionary(dictionary, writeFile("words.txt", c.file));
+    EXPECT_EQ(dictionary, c.after) << c.file;
+  }
+}
+
+// Where the loader's sort finds the end of an entry: the byte after its last
+// letter, whatever follows, and never a byte inside it, even one below the
+// line feed. The order is always the one of std::string.
+TEST_F(LoadDictionaryTest, EntryEndsOrderBeforeEveryByte) {
+  const LoadCase cases[] = {
+      {"bytes below the line feed inside",
+       "a\001b\na\tb\na\0b\na\013b\na\nab\n"s,
+       {"A", "A\0B"s, "A\001B", "A\tB", "A\013B", "AB"}},
+      {"entry cut short by its trailing bytes", "ab\x01\nab\0\nab\t\nab\r\nabc\n"s, {"AB", "ABC"}},
+      {"NUL and byte 255 on both sides", "\0a\0\377z\0\n\377a\0\377z\n"s, {"A\0\377Z"s}},
+      {"CR LF and a last line without one", "b\r\na\r\nc", {"A", "B", "C"}},
+      {"last line without a line feed, cut short", "b\na!!", {"A", "B"}},
+      {"only letterless lines, no final line feed", "\r\n\n--", {""}},
+  };
+  for (const LoadCase& c : cases) {
+    WordList dictionary;
+    loadDictionary(dictionary, writeFile("words.txt", c.file));
+    EXPECT_EQ(dictionary, c.expected) << c.name;
+    EXPECT_EQ(dictionary, reference::dictionaryFromText(c.file)) << c.name;
+  }
+}
+
+// Many lines from a few bytes, so that every bucket of the sort is crowded,
+// entries share prefixes longer than the bytes it compares at once, and
+// duplicates meet at every depth.
+TEST_F(LoadDictionaryTest, AgreesWithTheModelOnManyCrowdedLines) {
+  const std::string alphabet = "aAbz\0\t\r '\xff-"s;
+  std::mt19937 random(13);
+  for (const std::size_t lines : {40u, 3'000u, 60'000u}) {
+    std::string file;
+    for (std::size_t i = 0; i < lines; ++i) {
+      if (random() % 4 == 0) file += "abababababab";  // a long shared start
+      const std::size_t length = random() % 14;
+      for (std::size_t k = 0; k < length; ++k) file += alphabet[random() % alphabet.size()];
+      file += random() % 8 == 0 ? "\r\n" : "\n";
+    }
+    WordList dictionary;
+    loadDictionary(dictionary, writeFile("words.txt", file));
+    EXPECT_EQ(dictionary, reference::dictionaryFromText(file)) << lines << " lines";
+  }
 }
 
 TEST_F(LoadDictionaryTest, VeryLongLineIsOneEntry) {
@@ -147,6 +209,13 @@ TEST(ReadWholeText, ReadErrorDropsTheInterruptedLine) {
     EXPECT_EQ(readWholeText(in, text), c.readable) << c.before;
     EXPECT_EQ(text, c.text) << c.before;
   }
+}
+
+TEST(ReadWholeText, RunningOutOfMemoryIsNoReadError) {
+  OutOfMemoryRead bytes("apple\nbanana\n");
+  std::istream in(&bytes);
+  std::string text;
+  EXPECT_THROW(readWholeText(in, text), std::bad_alloc);
 }
 
 TEST(ReadWholeText, ReadsEveryByteToTheEnd) {

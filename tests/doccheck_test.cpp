@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "generated_words.h"
 #include "run_program.h"
 #include "temp_dir.h"
 
@@ -280,6 +281,49 @@ TEST_F(DoccheckFaultTest, VeryLongTokens) {
   for (char& c : upper) c = static_cast<char>(c - 32);
   expectRun({"50 MB without white space", "words.txt\nhuge.txt\nS\n", kStart + upper + missing,
              std::nullopt});
+}
+
+// Each run has its address space limited, so that memory runs out while the
+// dictionary loads, while a token is read, or while suggestions are made. The
+// run then ends with one line on the screen and status 0, and every report
+// line written before it is whole, on the screen and in the report file.
+TEST_F(DoccheckFaultTest, RunningOutOfMemoryEndsWithOneLine) {
+#ifdef SPELL_SANITIZED
+  GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
+#endif
+  writeFile("long.txt", distinctWords(100'000, 200));  // 20 MB
+  writeFile("many.txt", distinctWords(1'000'000, 5));  // 6 MB, 32 MB once loaded
+  writeFile("letterless.txt", "aaaaa --\n");
+  writeFile("huge.txt", "cat " + runOf(16'000'000, 'x') + " dog\n");
+  const std::string outOfMemory = "Error: Not enough memory.\n";
+  const struct {
+    const char* name;
+    long kib;
+    std::string input;
+    std::string screen;
+    std::optional<std::string> report;
+  } cases[] = {
+      {"dictionary of long words", 24'000, "long.txt\ndoc.txt\nS\n",
+       kDictionaryPrompt + outOfMemory, std::nullopt},
+      {"token of 16 MB", 24'000, "words.txt\nhuge.txt\nS\n",
+       kStart + "CAT is in the dictionary.\n\n" + outOfMemory, std::nullopt},
+      {"the whole dictionary as suggestions, to both", 64'000,
+       "many.txt\nletterless.txt\nB\nreport.txt\n",
+       kStartToFile + "AAAAA is in the dictionary.\n\n is not in the dictionary.\n" + outOfMemory,
+       "AAAAA is in the dictionary.\n\n is not in the dictionary.\n"},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir_ / "report.txt");
+    const ProgramRun run =
+        runCommand(withAddressSpaceLimit(DOCCHECK_PROGRAM, c.kib), dir_, c.input);
+    EXPECT_EQ(run.output, c.screen) << c.name;
+    EXPECT_EQ(run.status, 0) << c.name;
+    if (c.report) {
+      EXPECT_EQ(readFile("report.txt"), *c.report) << c.name;
+    } else {
+      EXPECT_FALSE(fs::exists(dir_ / "report.txt")) << c.name;
+    }
+  }
 }
 
 TEST_F(DoccheckFaultTest, ClosedStandardOutputStillWritesTheReport) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <istream>
+#include <new>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -134,6 +135,14 @@ TEST(CheckDocument, ReadErrorEndsTheDocumentWithoutTheInterruptedToken) {
     EXPECT_EQ(screen.str(), c.screen) << c.before;
     EXPECT_TRUE(document.bad()) << c.before;
   }
+}
+
+TEST(CheckDocument, RunningOutOfMemoryIsNoEndOfTheDocument) {
+  OutOfMemoryRead bytes("cat do");
+  std::istream document(&bytes);
+  std::ostringstream screen;
+  EXPECT_THROW(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr), std::bad_alloc);
+  EXPECT_EQ(screen.str(), "CAT is in the dictionary.\n\n");
 }
 
 TEST(CheckDocument, ClosingLineOnlyWhenNothingIsMissing) {

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "generated_words.h"
 #include "run_program.h"
 #include "temp_dir.h"
 
@@ -94,6 +95,40 @@ TEST_F(WordcheckTest, OnlyYGoesOn) {
     const std::string expected = c.goesOn ? start + kWordPrompt + found("WORLD") : start;
     expectDialogue({c.answer.c_str(), input, expected});
   }
+}
+
+// Each run has its address space limited, so that memory runs out while
+// the dictionary loads, while a typed word is read, or while suggestions are
+// made; the run then ends with one line and status 0, after whole lines only.
+TEST_F(WordcheckTest, RunningOutOfMemoryEndsWithOneLine) {
+#ifdef SPELL_SANITIZED
+  GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
+#endif
+  writeFile("long.txt", distinctWords(100'000, 200));  // 20 MB
+  writeFile("many.txt", distinctWords(1'000'000, 5));  // 6 MB, 32 MB once loaded
+  const std::string outOfMemory = "Error: Not enough memory.\n";
+  const struct {
+    const char* name;
+    long kib;
+    std::string input;
+    std::string expected;
+  } cases[] = {
+      {"dictionary of long words", 24'000, "long.txt\nabc\nn\n", kDictionaryPrompt + outOfMemory},
+      {"typed word of 16 MB", 24'000, "words.txt\n" + runOf(16'000'000, 'a') + "\nn\n",
+       kDictionaryPrompt + kWordPrompt + outOfMemory},
+      {"the whole dictionary as suggestions", 64'000, "many.txt\n\nn\n",
+       kDictionaryPrompt + kWordPrompt + "\n is not in the dictionary.\n" + outOfMemory},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run =
+        runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, c.kib), dir_, c.input);
+    EXPECT_EQ(run.output, c.expected) << c.name;
+    EXPECT_EQ(run.status, 0) << c.name;
+  }
+  // The same runs fit in more memory.
+  const ProgramRun run =
+      runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, 200'000), dir_, "long.txt\nabc\nn\n");
+  EXPECT_EQ(run.output.find(outOfMemory), std::string::npos);
 }
 
 TEST_F(WordcheckTest, ClosedStandardOutputEndsNormally) {

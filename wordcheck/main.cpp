@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // wordcheck: checks words typed one at a time against a dictionary file.
 #include <iostream>
+#include <new>
 #include <string>
 
 #include "console.h"
@@ -23,11 +24,8 @@ void reportWord(const WordList& dictionary, std::string& word) {
   std::cout << '\n' << suggestionBlock(suggestions);
 }
 
-}  // namespace
-
-int main() {
-  std::ios::sync_with_stdio(false);
-
+// The whole dialogue, from the dictionary's name to the last answer.
+void checkWords() {
   std::string dictionaryFilename;
   WordList dictionary;
   askForDictionary(dictionaryFilename, dictionary);
@@ -42,5 +40,18 @@ int main() {
     writeNow(std::cout, "Check another word? (Y/N): ");
     readAnswer(std::cin, option);
   } while (option == "Y" || option == "y");
+}
+
+}  // namespace
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  try {
+    checkWords();
+  } catch (const std::bad_alloc&) {
+    // Every line written so far is whole: each goes out in one piece, made
+    // before it is written. The memory of the dialogue is free again here.
+    writeNow(std::cout, kOutOfMemoryLine);
+  }
   return 0;
 }

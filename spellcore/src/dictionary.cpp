@@ -3,20 +3,32 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <exception>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <ios>
 #include <iostream>
+#include <iterator>
 #include <streambuf>
 #include <string>
 #include <string_view>
+#include <system_error>
+#include <vector>
 
 #include "read_text.h"
 #include "sort_words.h"
 
+// The loader holds the file's text and, while it sorts, two pointers for each
+// entry; then one pointer for each entry beside the finished list. A line
+// without letters costs nothing but one flag, however many there are.
+
 namespace {
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// After upper-casing the only letters left are 'A' to 'Z'.
+bool isUpperCaseLetter(char c) { return static_cast<unsigned char>(c - 'A') < 26; }
 
 // The part of text from its first letter to its last; empty when text has no
 // letter.
@@ -28,18 +40,103 @@ std::string_view lettersOf(std::string_view text) {
                      static_cast<std::size_t>(last - first));
 }
 
-// The file's lines, each trimmed to letters, as views into text. A line ends
-// at a line feed, and a line feed at the very end starts no further line.
-std::vector<std::string_view> trimmedLines(const std::string& text) {
-  std::vector<std::string_view> lines;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(lettersOf(std::string_view(text).substr(start, end - start)));
-    start = end + 1;
+// Eight bytes at once, each 'a' to 'z' among them mapped to 'A' to 'Z'. Each
+// byte's low seven bits are offset so that bit 7 says whether they are at
+// least 'a', or more than 'z'; no sum reaches the next byte. Bytes of 128 or
+// more are left alone.
+std::uint64_t upperCased(std::uint64_t bytes) {
+  constexpr std::uint64_t kEach = 0x0101010101010101U;
+  const std::uint64_t low = bytes & (0x7F * kEach);
+  const std::uint64_t atLeastA = low + (0x80 - 'a') * kEach;
+  const std::uint64_t beyondZ = low + (0x7F - 'z') * kEach;
+  const std::uint64_t lower = atLeastA & ~beyondZ & ~bytes & (0x80 * kEach);
+  return bytes ^ (lower >> 2);  // bit 5 of each lower-case letter
+}
+
+const char* lineFeedAt(const char* from, const char* end) {
+  return static_cast<const char*>(std::memchr(from, '\n', static_cast<std::size_t>(end - from)));
+}
+
+// The first letter of the line [from, lineEnd), or lineEnd when it has none.
+const char* firstLetter(const char* from, const char* lineEnd) {
+  return std::find_if(from, lineEnd, isUpperCaseLetter);
+}
+
+// Marks the end of each line's entry in the upper-cased text, which ends with
+// a line feed: where the line goes on after its last letter, a line feed
+// replaces the first byte after that letter. The entry then ends at the next
+// line feed, and the bytes cut off after it form a line without letters. Sets
+// hasEmptyWord when a line has no letter, and returns the number of lines
+// that have one. Nothing moves, so marking costs no copy of the text.
+std::size_t markEntryEnds(std::string& text, bool& hasEmptyWord) {
+  char* const begin = text.data();
+  const char* const end = begin + text.size();
+  std::size_t entries = 0;
+  for (char* line = begin; line < end;) {
+    char* const lineEnd = line + (lineFeedAt(line, end) - line);
+    if (firstLetter(line, lineEnd) == lineEnd) {
+      hasEmptyWord = true;
+    } else {
+      char* last = lineEnd;
+      while (!isUpperCaseLetter(last[-1])) --last;
+      *last = '\n';
+      ++entries;
+    }
+    line = lineEnd + 1;
   }
-  return lines;
+  return entries;
+}
+
+// A pointer to the first letter of each entry of the marked text, in order.
+std::vector<const char*> entryKeys(const std::string& marked, std::size_t entries) {
+  std::vector<const char*> keys;
+  keys.reserve(entries);
+  const char* const end = marked.data() + marked.size();
+  for (const char* line = marked.data(); line < end;) {
+    const char* const lineEnd = lineFeedAt(line, end);
+    const char* const first = firstLetter(line, lineEnd);
+    if (first != lineEnd) keys.push_back(first);
+    line = lineEnd + 1;
+  }
+  return keys;
+}
+
+// The sorted entries of the text's lines: the empty word first when a line
+// had no letter, then the entry of each key.
+WordList entriesOf(std::string& text) {
+  if (!text.empty() && text.back() != '\n') text.push_back('\n');
+  toUpperWord(text);
+  bool hasEmptyWord = false;
+  const std::size_t entries = markEntryEnds(text, hasEmptyWord);
+  std::vector<const char*> keys = entryKeys(text, entries);
+  sortAndRemoveDuplicates(keys);
+  WordList list;
+  list.reserve(keys.size() + (hasEmptyWord ? 1 : 0));
+  if (hasEmptyWord) list.emplace_back();
+  const char* const end = text.data() + text.size();
+  for (const char* key : keys) list.emplace_back(key, lineFeedAt(key, end));
+  return list;
+}
+
+// The two sorted lists as one, sorted and free of duplicates, after the
+// entries that the caller's list held are sorted and freed of theirs.
+WordList mergedWith(WordList loaded, WordList earlier) {
+  std::sort(earlier.begin(), earlier.end());
+  earlier.erase(std::unique(earlier.begin(), earlier.end()), earlier.end());
+  WordList merged;
+  merged.reserve(loaded.size() + earlier.size());
+  std::set_union(std::make_move_iterator(loaded.begin()), std::make_move_iterator(loaded.end()),
+                 std::make_move_iterator(earlier.begin()), std::make_move_iterator(earlier.end()),
+                 std::back_inserter(merged));
+  return merged;
+}
+
+// Room for the whole file and one more byte, when its size is known, so
+// that the text is never moved while it is read.
+void reserveForFile(std::string& text, const std::string& filename) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(filename, error);
+  if (!error && size < text.max_size()) text.reserve(static_cast<std::size_t>(size) + 1);
 }
 
 }  // namespace
@@ -58,8 +155,9 @@ bool readWholeText(std::istream& in, std::string& text) {
       text.resize(held + static_cast<std::size_t>(copied));
     }
     return true;
-  } catch (const std::exception&) {
-    // A file stream reports a failed read by throwing from its buffer.
+  } catch (const std::ios_base::failure&) {
+    // A file stream reports a failed read by throwing this from its buffer.
+    // Running out of memory is no read error and goes on to the caller.
     in.setstate(std::ios::badbit);
     const bool readSomething = !text.empty();
     const std::size_t lastLineFeed = text.rfind('\n');
@@ -69,8 +167,17 @@ bool readWholeText(std::istream& in, std::string& text) {
 }
 
 void toUpperWord(std::string& word) {
-  for (char& c : word) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
+  char* const bytes = word.data();
+  const std::size_t size = word.size();
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= size; i += sizeof(std::uint64_t)) {
+    std::uint64_t block = 0;
+    std::memcpy(&block, bytes + i, sizeof block);
+    block = upperCased(block);
+    std::memcpy(bytes + i, &block, sizeof block);
+  }
+  for (; i < size; ++i) {
+    if (bytes[i] >= 'a' && bytes[i] <= 'z') bytes[i] = static_cast<char>(bytes[i] - ('a' - 'A'));
   }
 }
 
@@ -88,20 +195,17 @@ void trimToLetters(std::string& word) {
 void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename) {
   std::ifstream inFile(dictionaryFilename);
   std::string text;
+  if (inFile.is_open()) reserveForFile(text, dictionaryFilename);
   if (!inFile.is_open() || !readWholeText(inFile, text)) {
     std::cout << "Error: Failed to open dictionary file " + dictionaryFilename + '\n' << std::flush;
     return;
   }
   inFile.close();
-  // Upper-casing maps byte to byte, so the whole text can be done at once;
-  // each line is then trimmed, sorted and freed of duplicates as views, and
-  // only the entries that remain are copied out.
-  toUpperWord(text);
-  std::vector<std::string_view> words = trimmedLines(text);
-  words.insert(words.end(), dictionary.begin(), dictionary.end());
-  sortAndRemoveDuplicates(words);
-  WordList sorted(words.begin(), words.end());
-  dictionary.swap(sorted);
+  WordList loaded = entriesOf(text);
+  // The text and the keys are gone before any further copy is made.
+  text = std::string();
+  if (!dictionary.empty()) loaded = mergedWith(std::move(loaded), dictionary);
+  dictionary.swap(loaded);
 }
 
 bool isInDictionary(const WordList& dictionary, const std::string& word) {

@@ -8,10 +8,13 @@
 #include <string>
 
 // Replaces text with the whole content of the stream, copied out of its buffer
-// as each block arrives. A read error ends the reading as the end of the
+// as each block arrives. A read error (the stream's buffer throwing
+// std::ios_base::failure, as a file's does) ends the reading as the end of the
 // stream would, and the line that it interrupted (the bytes after the last
-// line feed) is dropped, since its end was never read. Returns false when the very first read failed: a
-// directory's name opens as a file on this platform and then cannot be read.
+// line feed) is dropped, since its end was never read. Returns false when the
+// very first read failed: a directory's name opens as a file on this platform
+// and then cannot be read. Running out of memory is no read error: the
+// std::bad_alloc goes on to the caller.
 bool readWholeText(std::istream& in, std::string& text);
 
 #endif  // SPELLCORE_SRC_READ_TEXT_H

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Sorting of many words, for the dictionary loader.
+// Sorting of many entries, for the dictionary loader.
 #ifndef SPELLCORE_SRC_SORT_WORDS_H
 #define SPELLCORE_SRC_SORT_WORDS_H
 
-#include <string_view>
 #include <vector>
 
-// Sorts the words into ascending byte-wise order (the order of
-// std::string_view's own comparison) and removes duplicates. The views are
-// sorted, not the bytes they refer to.
-void sortAndRemoveDuplicates(std::vector<std::string_view>& words);
+// Each key points to the first byte of an entry that ends at the next line
+// feed; no entry holds a line feed of its own. Sorts the keys into ascending
+// byte-wise order of their entries, in which the end of an entry orders before
+// every byte (so that a proper prefix orders before the longer entry, even
+// when the longer one goes on with a byte below the line feed), and keeps one
+// key of each run of equal entries. The entries' bytes are not moved. Needs
+// room for as many keys again while it sorts, and gives it back on return.
+void sortAndRemoveDuplicates(std::vector<const char*>& keys);
 
 #endif  // SPELLCORE_SRC_SORT_WORDS_H

@@ -52,3 +52,7 @@ ProgramRun runProgram(const std::string& program, const std::filesystem::path& d
                       const std::string& input, const std::string& extraRedirections) {
   return runCommand("exec " + shellQuoted(program) + " " + extraRedirections, dir, input);
 }
+
+std::string withAddressSpaceLimit(const std::string& program, long kib) {
+  return "ulimit -v " + std::to_string(kib) + " && exec " + shellQuoted(program);
+}

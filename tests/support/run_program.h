@@ -26,4 +26,10 @@ ProgramRun runCommand(const std::string& commandLine, const std::filesystem::pat
 ProgramRun runProgram(const std::string& program, const std::filesystem::path& dir,
                       const std::string& input, const std::string& extraRedirections = "");
 
+// The shell command line that runs the program with its address space limited
+// to so many KiB, so that it runs out of memory at a known size. Such a limit
+// cannot work under AddressSanitizer, which reserves far more address space
+// at start-up.
+std::string withAddressSpaceLimit(const std::string& program, long kib);
+
 #endif  // TESTS_SUPPORT_RUN_PROGRAM_H
