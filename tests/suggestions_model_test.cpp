@@ -101,6 +101,28 @@ TEST(SuggestWordsModel, AgreesOnRandomDictionariesAndWords) {
   }
 }
 
+// Dictionaries large enough that the spans of the first few depths hold
+// hundreds of entries, so that their letter runs are found by searches stepped
+// together and a word has more candidates than are searched at once. The
+// alphabet puts entries before 'A', after 'Z' and between letters that no
+// entry holds, and a null byte where a search's packed bytes see an end.
+TEST(SuggestWordsModel, AgreesOnLargeDictionaries) {
+  Random random(5'000'011);
+  for (int round = 0; round < 12; ++round) {
+    WordList dictionary;
+    const std::size_t entries = 1'000 + random.below(12'000);
+    for (std::size_t i = 0; i < entries; ++i) dictionary.push_back(random.word(6));
+    std::sort(dictionary.begin(), dictionary.end());
+    dictionary.erase(std::unique(dictionary.begin(), dictionary.end()), dictionary.end());
+
+    for (int i = 0; i < 25; ++i) {
+      expectSameAsModel(dictionary, random.word(7));
+      expectSameAsModel(dictionary, misspell(dictionary[random.below(dictionary.size())], random));
+    }
+    expectSameAsModel(dictionary, std::string(1, random.byte()));
+  }
+}
+
 // Long entries that share most of their bytes with the word and with one
 // another, edited near either end or in between, and long runs of one byte,
 // where every edit of the run gives the same candidate.

@@ -137,7 +137,9 @@ std::uint32_t packed(unsigned first, unsigned second, unsigned third) {
 // text that ends orders first, as a 0 does, and after an end come only 0s.
 // Only equal packed bytes need the texts compared.
 std::uint32_t leadOf(const std::string& entry, std::size_t offset) {
-  return packed(byteOrNull(entry, offset), byteOrNull(entry, offset + 1),
+  // The entry holds at least offset bytes, so its byte there, or the null
+  // after its last byte, needs no clamping.
+  return packed(static_cast<unsigned char>(entry.data()[offset]), byteOrNull(entry, offset + 1),
                 byteOrNull(entry, offset + 2));
 }
 
