@@ -297,7 +297,8 @@ std::vector<Entry> findAll(const std::vector<Candidate>& candidates) {
       }
       const Entry position = base[slot] + (before(slot, *base[slot]) ? 1 : 0);
       const auto& [run, from, middle, tail] = *which[slot];
-      if (position != run.second && compareFrom(*position, from, middle, tail) == 0) {
+      if (position != run.second && leadOf(*position, from) == wanted[slot] &&
+          compareFrom(*position, from, middle, tail) == 0) {
         found.push_back(position);
       }
       if (start(slot)) {
