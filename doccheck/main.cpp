@@ -29,6 +29,17 @@ bool isSameFile(const std::string& first, const std::string& second) {
   return std::filesystem::equivalent(first, second, error);
 }
 
+// True when standard output goes to a regular file and the name leads to that
+// same file. Opening the report would then empty what the screen has written,
+// and the two would overwrite each other. A pipe or a terminal on standard
+// output may still be named as the report file, as /dev/stdout or /dev/tty.
+bool isStandardOutputFile(const std::string& filename) {
+  const std::string standardOutput = "/dev/stdout";
+  std::error_code error;
+  return std::filesystem::is_regular_file(standardOutput, error) &&
+         std::filesystem::equivalent(filename, standardOutput, error);
+}
+
 bool isAccepted(const std::string& outputOption) {
   return outputOption == "S" || outputOption == "F" || outputOption == "B";
 }
@@ -69,6 +80,10 @@ static int checkDocumentDialogue() {
     if (isSameFile(reportFilename, documentFilename) ||
         isSameFile(reportFilename, dictionaryFilename)) {
       writeNow(std::cout, "Error: Report file must differ from the input files.\n");
+      return 0;
+    }
+    if (isStandardOutputFile(reportFilename)) {
+      writeNow(std::cout, "Error: Report file must differ from standard output.\n");
       return 0;
     }
     outFile.open(reportFilename);

@@ -55,10 +55,22 @@ TEST(WordForms, UpperCaseThenTrim) {
   }
 }
 
+// Both programs upper-case before they trim, so only these reach the
+// lower-case letters' bounds.
 TEST(WordForms, TrimWithoutUpperCaseKeepsLowerCase) {
-  std::string word = "--Quiet!--";
-  trimToLetters(word);
-  EXPECT_EQ(word, "Quiet");
+  const struct {
+    std::string in;
+    std::string trimmed;
+  } cases[] = {
+      {"--Quiet!--", "Quiet"},
+      // The two ends of the lower-case range.
+      {"az", "az"},
+  };
+  for (const auto& c : cases) {
+    std::string word = c.in;
+    trimToLetters(word);
+    EXPECT_EQ(word, c.trimmed) << c.in;
+  }
 }
 
 struct LoadCase {

@@ -42,6 +42,7 @@ const std::string kStart = kDictionaryPrompt + kDocumentPrompt + kOutputPrompt;
 const std::string kStartToFile = kStart + kDocumentPrompt;
 const std::string kOpenError = "Error: Failed to open document file.\n";
 const std::string kSameFileError = "Error: Report file must differ from the input files.\n";
+const std::string kStandardOutputError = "Error: Report file must differ from standard output.\n";
 
 struct DocCase {
   const char* name;
@@ -198,6 +199,39 @@ TEST_F(DoccheckTest, ReportFileMustNotBeAnInputFile) {
                                 (dir_ / "doc.txt").string(), "link.txt", "hard.txt", "words.txt"}) {
     expectRun({name.c_str(), "words.txt\ndoc.txt\nF\n" + name + "\n", kStartToFile + kSameFileError,
                std::nullopt});
+  }
+}
+
+// Standard output redirected to a regular file that is then named as the
+// report file: the file keeps what the screen wrote, and only that.
+TEST_F(DoccheckTest, ReportFileMustNotBeStandardOutputsFile) {
+  const struct {
+    const char* redirection;
+    std::string reportName;
+    std::string answer;
+  } cases[] = {
+      {">", "same.out", "B"},              // the name the shell opened
+      {">", "same.out", "F"},              // the report to the file alone
+      {">", "./folder/../same.out", "B"},  // another path
+      {">", "/dev/stdout", "B"},           // standard output's own name
+      {">", "hard.out", "F"},              // a hard link
+      {">>", "same.out", "B"},             // standard output appending
+  };
+  for (const auto& c : cases) {
+    const std::string before = "kept\n";
+    writeFile("same.out", before);
+    fs::remove(dir_ / "hard.out");
+    fs::create_hard_link(dir_ / "same.out", dir_ / "hard.out");
+    const std::string name = std::string(c.redirection) + " " + c.reportName + " " + c.answer;
+    const ProgramRun run =
+        runCommand("exec " + shellQuoted(DOCCHECK_PROGRAM) + " " + c.redirection + " same.out",
+                   dir_, "words.txt\ndoc.txt\n" + c.answer + "\n" + c.reportName + "\n");
+    EXPECT_EQ(run.output, "") << name;
+    EXPECT_EQ(run.status, 0) << name;
+    std::string expected = std::string(c.redirection) == ">>" ? before : "";
+    expected += kStartToFile + kStandardOutputError;
+    EXPECT_EQ(readFile("same.out"), expected) << name;
+    expectInputsUnchanged(name.c_str());
   }
 }
 
