@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: MIT
-// miss_bench [ROUNDS]: the cost of one missing word, the suggestion generator
-// of today against the one before it, in one process and in turns.
+// miss_bench [ROUNDS [SEED]]: the cost of one missing word, the suggestion
+// generator of today against the one before it, in one process and in turns.
 //
 // For each word list: 2,000 common words (from the smallest list) with one
-// random edit that the list lacks; both generators must give the same
-// suggestions for every one of them. Then ROUNDS rounds (default 7), each
-// timing all the words with one generator and then the other, the order
-// alternating from round to round. Printed: the median time per missing word
-// of each, and the median of the rounds' ratios (before / now).
+// random edit that the list lacks, drawn from SEED (default 2026); both generators must give the
+// same suggestions for every one of them. Then ROUNDS rounds (default 7), each timing all the words
+// with one generator and then the other, the order alternating from round to round. Printed: the
+// median time per missing word of each, and the median of the rounds' ratios (before / now).
 //
 // The lists are the Debian word lists wamerican, -large, -huge and -insane,
 // and a list of about 5,000,000 entries made from -insane by appending each
 // of the letters Q J X Z K V W F to each of its lines.
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,9 +51,9 @@ WordList eightfold(const std::string& path) {
 }
 
 std::vector<std::string> typosOf(const WordList& source, const WordList& dictionary,
-                                 std::size_t count) {
+                                 std::size_t count, std::uint32_t seed) {
   std::vector<std::string> typos;
-  std::mt19937 random(2026);
+  std::mt19937 random(seed);
   while (!source.empty() && typos.size() < count) {
     std::string typo = withOneEdit(source[random() % source.size()], random);
     if (!isInDictionary(dictionary, typo)) typos.push_back(typo);
@@ -92,12 +92,13 @@ bool sameSuggestions(const WordList& dictionary, std::vector<std::string>& typos
   return true;
 }
 
-void compare(const char* name, const WordList& dictionary, const WordList& source, int rounds) {
+void compare(const char* name, const WordList& dictionary, const WordList& source, int rounds,
+             std::uint32_t seed) {
   if (dictionary.empty() || source.empty()) {
     std::printf("%-28s missing\n", name);
     return;
   }
-  std::vector<std::string> typos = typosOf(source, dictionary, 2000);
+  std::vector<std::string> typos = typosOf(source, dictionary, 2000, seed);
   double bytes = 0;
   for (const std::string& typo : typos) bytes += static_cast<double>(typo.size());
   if (!sameSuggestions(dictionary, typos)) return;
@@ -122,22 +123,25 @@ void compare(const char* name, const WordList& dictionary, const WordList& sourc
   const double perWord = 1e6 / static_cast<double>(typos.size());
   std::printf(
       "%-28s %9zu entries, %zu typos of %.1f bytes: before %6.1f us, now %6.1f us, "
-      "ratio %.2f (%zu)\n",
+      "ratio %.2f, %.1f suggestions each\n",
       name, dictionary.size(), typos.size(), bytes / static_cast<double>(typos.size()),
-      median(before) * perWord, median(now) * perWord, median(ratios), sink % 10);
+      median(before) * perWord, median(now) * perWord, median(ratios),
+      static_cast<double>(sink) / (2.0 * rounds * static_cast<double>(typos.size())));
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::max(1, std::stoi(argv[1])) : 7;
+  const auto seed = static_cast<std::uint32_t>(argc > 2 ? std::stoul(argv[2]) : 2026);
   const WordList source = loadQuietly("/usr/share/dict/american-english");
   for (const char* path :
        {"/usr/share/dict/american-english", "/usr/share/dict/american-english-large",
         "/usr/share/dict/american-english-huge", "/usr/share/dict/american-english-insane"}) {
-    compare(std::filesystem::path(path).filename().c_str(), loadQuietly(path), source, rounds);
+    compare(std::filesystem::path(path).filename().c_str(), loadQuietly(path), source, rounds,
+            seed);
   }
   compare("american-english-insane x8", eightfold("/usr/share/dict/american-english-insane"),
-          source, rounds);
+          source, rounds, seed);
   return 0;
 }

@@ -4,12 +4,17 @@
 #   - micro-benchmarks of loading, lookup and suggestions (Google Benchmark);
 #   - whole runs of doccheck against doccheck_reference, the same program
 #     built on the straightforward model of the core (hyperfine), with ratios;
-#   - peak memory on a large document and time on one very long token.
+#   - peak memory on a large document and time on one very long token;
+#   - one missing word's cost, today's generator against the previous one in
+#     one process, and whole runs on Bible verses against doccheck_previous,
+#     doccheck built on the previous core;
+#   - loading, today's loader against the previous one, speed and peak memory.
 # Usage: bench/run.sh [TOKENS]   (default 50000 tokens per document)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ libbenchmark-dev hyperfine wamerican wamerican-insane time)
+packages=(cmake g++ libbenchmark-dev hyperfine wamerican wamerican-large wamerican-huge
+  wamerican-insane bible-kjv time)
 missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
@@ -67,6 +72,20 @@ done
 echo "== the reports agree byte for byte"
 for program in "$bin/doccheck/doccheck" "$bin/bench/doccheck_reference"; do
   printf '%s\n%s\nS\n' "$large" "$work/typos.txt" | "$program" | md5sum
+done
+
+echo "== one missing word: the generator against the previous one, in one process"
+"$bin/bench/miss_bench" 11
+
+echo "== whole runs: $tokens tokens of Bible verses, 30 % with one edit, against the previous core"
+bible "Gen1:1-Rev22:21" >"$work/bible.txt"
+"$bin/bench/make_document" --text "$work/bible.txt" "$tokens" 30 1 >"$work/verses.txt"
+answers=("$large" "$work/verses.txt" S)
+hyperfine --shell bash --warmup 1 --runs 9 --style basic \
+  -n doccheck "$(run "$bin/doccheck/doccheck" "${answers[@]}")" \
+  -n previous "$(run "$bin/bench/doccheck_previous" "${answers[@]}")" 2>&1 | grep -vE '^\s*$'
+for program in "$bin/doccheck/doccheck" "$bin/bench/doccheck_previous"; do
+  printf '%s\n' "${answers[@]}" | "$program" | md5sum
 done
 
 echo "== one token of 1,000,000 bytes, and peak memory"

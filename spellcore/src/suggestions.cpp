@@ -53,7 +53,7 @@ using Branch = std::tuple<std::size_t, Span, LetterRuns>;
 using Candidate = std::tuple<Span, std::size_t, std::string_view, std::string_view>;
 
 // Searches in flight at once: enough to keep the memory system busy, few
-// enough that their state stays in registers and the first-level cache.
+// enough that their state stays in the first-level cache.
 constexpr std::size_t kSearchesInFlight = 32;
 // Spans of at most this many entries are small enough to be in the cache
 // already, and their few letter runs are found one after another.
@@ -251,7 +251,7 @@ unsigned candidateByte(std::string_view middle, std::string_view tail, std::size
 }
 
 // The positions of the candidates that are entries, each found by a binary
-// search of its run; the searches run together.
+// search of its run, which must hold an entry; the searches run together.
 std::vector<Entry> findAll(const std::vector<Candidate>& candidates) {
   std::vector<Entry> found;
   // The searches in flight, slot by slot: which candidate, the part of its
