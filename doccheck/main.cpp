@@ -44,10 +44,8 @@ bool isAccepted(const std::string& outputOption) {
   return outputOption == "S" || outputOption == "F" || outputOption == "B";
 }
 
-}  // namespace
-
 // The whole dialogue and the pass over the document.
-static int checkDocumentDialogue() {
+int checkDocumentDialogue() {
   std::ios::sync_with_stdio(false);
 
   std::string dictionaryFilename;
@@ -103,6 +101,8 @@ static int checkDocumentDialogue() {
   if (!written) writeNow(std::cout, "Error: Failed to write report file.\n");
   return 0;
 }
+
+}  // namespace
 
 int main() {
   try {
