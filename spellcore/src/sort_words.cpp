@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 // A most-significant-byte-first radix sort: the keys are distributed into 257
 // buckets by their entry's byte at one depth, and each bucket is sorted by the
@@ -76,10 +77,8 @@ std::uint64_t prefixOf(Key key, std::size_t depth) {
 // An entry whose prefix ends in rank 0 ended within it.
 bool endsWithin(std::uint64_t prefix) { return (prefix & ((1U << kRankBits) - 1)) == 0; }
 
-struct Item {
-  std::uint64_t prefix;
-  Key key;
-};
+// A key with the number made of its entry's next bytes.
+using Item = std::pair<std::uint64_t, Key>;
 
 // Sorts fewer than kSmallBucket keys that share their first depth bytes. Each
 // entry's next bytes are read once into a number, so that most comparisons
@@ -91,17 +90,17 @@ void sortSmall(Key* keys, std::size_t n, std::size_t depth) {
   const std::size_t beyond = depth + kPrefixBytes;
   std::sort(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(n),
             [beyond](const Item& a, const Item& b) {
-              if (a.prefix != b.prefix) return a.prefix < b.prefix;
-              return !endsWithin(a.prefix) && ordersBefore(a.key, b.key, beyond);
+              if (a.first != b.first) return a.first < b.first;
+              return !endsWithin(a.first) && ordersBefore(a.second, b.second, beyond);
             });
   for (std::size_t i = 0; i + 1 < n; ++i) {
     const Item& a = items[i];
     const Item& b = items[i + 1];
     const bool same =
-        a.prefix == b.prefix && (endsWithin(a.prefix) || sameEntryFrom(a.key, b.key, beyond));
-    keys[i] = same ? nullptr : a.key;
+        a.first == b.first && (endsWithin(a.first) || sameEntryFrom(a.second, b.second, beyond));
+    keys[i] = same ? nullptr : a.second;
   }
-  if (n > 0) keys[n - 1] = items[n - 1].key;
+  if (n > 0) keys[n - 1] = items[n - 1].second;
 }
 
 // Sorts the n keys at from, which all share their first depth bytes. The
