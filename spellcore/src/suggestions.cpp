@@ -74,7 +74,7 @@ void prefetch(const void* address) {
 void prefetchEntry(Entry entry) {
   const std::string& object = *entry;
   prefetch(&object);
-  prefetch(reinterpret_cast<const char*>(&object) + sizeof(object) - 1);
+  prefetch(reinterpret_cast<const char*>(&object) + sizeof(std::string) - 1);
 }
 
 // The byte at offset as an unsigned value, or -1 when the text ends there.
@@ -256,11 +256,11 @@ std::vector<Entry> findAll(const std::vector<Candidate>& candidates) {
   std::vector<Entry> found;
   // The searches in flight, slot by slot: which candidate, the part of its
   // run still to search, its offset and its next three bytes packed.
-  std::array<const Candidate*, kSearchesInFlight> which;
-  std::array<Entry, kSearchesInFlight> base;
-  std::array<std::ptrdiff_t, kSearchesInFlight> length;
-  std::array<std::size_t, kSearchesInFlight> offset;
-  std::array<std::uint32_t, kSearchesInFlight> wanted;
+  std::array<const Candidate*, kSearchesInFlight> which{};
+  std::array<Entry, kSearchesInFlight> base{};
+  std::array<std::ptrdiff_t, kSearchesInFlight> length{};
+  std::array<std::size_t, kSearchesInFlight> offset{};
+  std::array<std::uint32_t, kSearchesInFlight> wanted{};
   auto next = candidates.begin();
   // Puts the next candidate into the slot; false when none is left.
   const auto start = [&](std::size_t slot) {
