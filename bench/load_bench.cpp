@@ -5,10 +5,8 @@
 // appended), which is written to a temporary file for the run. Before the
 // timing, both loaders' lists are compared entry for entry.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "previous.h"
@@ -17,23 +15,9 @@
 
 namespace {
 
-// The file that holds every line of the larger list with each of eight
-// letters appended; empty when that list is missing.
-std::string writeFiveMillionList() {
-  std::ifstream in(kWordLists[1]);
-  if (!in) return "";
-  const std::filesystem::path path = std::filesystem::temp_directory_path() /
-                                     ("load_bench-5m-" + std::to_string(::getpid()) + ".txt");
-  std::ofstream out(path, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    for (const char letter : std::string("QJXZKVWF")) out << line << letter << '\n';
-  }
-  return path.string();
-}
-
 const std::string& listPath(int list) {
-  static const std::string paths[] = {kWordLists[0], kWordLists[1], writeFiveMillionList()};
+  static const std::string paths[] = {kWordLists[0], kWordLists[1],
+                                      writeEightfoldList(kWordLists[1])};
   return paths[list];
 }
 
@@ -63,7 +47,7 @@ void loadList(benchmark::State& state) {
 void BM_Load(benchmark::State& state) { loadList<loadDictionary>(state); }
 void BM_PreviousLoad(benchmark::State& state) { loadList<previous::loadDictionary>(state); }
 
-// 0: 102,480 entries, 1: 631,969 entries, 2: 5,055,752 entries.
+// 0: 102,480 entries, 1: 631,969 entries, 2: 5,056,360 entries.
 BENCHMARK(BM_Load)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PreviousLoad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 

@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -33,19 +32,10 @@ using Suggest = void (*)(const WordList&, SuggestionList&, std::string&);
 // The list of each line of the file with each of eight letters appended,
 // loaded through a temporary file; empty when the file is missing.
 WordList eightfold(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return {};
-  const auto made = std::filesystem::temp_directory_path() /
-                    ("miss_bench_eightfold_" + std::to_string(std::random_device{}()));
-  {
-    std::ofstream out(made);
-    std::string line;
-    while (std::getline(in, line)) {
-      for (const char letter : std::string("QJXZKVWF")) out << line << letter << '\n';
-    }
-  }
+  const std::string made = writeEightfoldList(path);
+  if (made.empty()) return {};
   WordList dictionary;
-  loadDictionary(dictionary, made.string());
+  loadDictionary(dictionary, made);
   std::filesystem::remove(made);
   return dictionary;
 }

@@ -69,10 +69,18 @@ for dictionary in "$small" "$large"; do
   done
 done
 
+# Runs both programs with the same answers and fails unless their outputs are
+# the same bytes.
+same_output() {
+  local answers=$1 first=$2 second=$3
+  cmp <(printf '%s' "$answers" | "$first") <(printf '%s' "$answers" | "$second") ||
+    { echo "$first and $second disagree"; exit 1; }
+  echo "$(basename "$first") and $(basename "$second") agree byte for byte"
+}
+
 echo "== the reports agree byte for byte"
-for program in "$bin/doccheck/doccheck" "$bin/bench/doccheck_reference"; do
-  printf '%s\n%s\nS\n' "$large" "$work/typos.txt" | "$program" | md5sum
-done
+same_output "$large"$'\n'"$work/typos.txt"$'\nS\n' "$bin/doccheck/doccheck" \
+  "$bin/bench/doccheck_reference"
 
 echo "== one missing word: the generator against the previous one, in one process"
 "$bin/bench/miss_bench" 11
@@ -84,9 +92,8 @@ answers=("$large" "$work/verses.txt" S)
 hyperfine --shell bash --warmup 1 --runs 9 --style basic \
   -n doccheck "$(run "$bin/doccheck/doccheck" "${answers[@]}")" \
   -n previous "$(run "$bin/bench/doccheck_previous" "${answers[@]}")" 2>&1 | grep -vE '^\s*$'
-for program in "$bin/doccheck/doccheck" "$bin/bench/doccheck_previous"; do
-  printf '%s\n' "${answers[@]}" | "$program" | md5sum
-done
+same_output "$(printf '%s\n' "${answers[@]}")"$'\n' "$bin/doccheck/doccheck" \
+  "$bin/bench/doccheck_previous"
 
 echo "== one token of 1,000,000 bytes, and peak memory"
 head -c 1000000 /dev/zero | tr '\0' 'e' >"$work/long.txt"

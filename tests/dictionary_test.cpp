@@ -55,6 +55,20 @@ TEST(WordForms, UpperCaseThenTrim) {
   }
 }
 
+// Long words are upper-cased eight bytes at a time: every byte value, at each
+// of the eight places in such a block and in the bytes left over after the
+// last one, against the byte-by-byte model.
+TEST(WordForms, UpperCaseOfEveryByteInEveryPlace) {
+  for (std::size_t shift = 0; shift < 8; ++shift) {
+    std::string word(shift, '.');
+    for (int byte = 0; byte < 256; ++byte) word += static_cast<char>(byte);
+    std::string expected = word;
+    reference::toUpperWord(expected);
+    toUpperWord(word);
+    EXPECT_EQ(word, expected) << "starting after " << shift << " bytes";
+  }
+}
+
 // Both programs upper-case before they trim, so only these reach the
 // lower-case letters' bounds.
 TEST(WordForms, TrimWithoutUpperCaseKeepsLowerCase) {

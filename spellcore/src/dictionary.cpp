@@ -20,8 +20,9 @@
 #include "sort_words.h"
 
 // The loader holds the file's text and, while it sorts, two pointers for each
-// entry; then one pointer for each entry beside the finished list. A line
-// without letters costs nothing but one flag, however many there are.
+// line that has a letter, repeated lines included; then one pointer for each
+// distinct entry beside the finished list. A line without letters costs
+// nothing but one flag, however many there are.
 
 namespace {
 

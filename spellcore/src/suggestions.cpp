@@ -255,7 +255,9 @@ unsigned candidateByte(std::string_view middle, std::string_view tail, std::size
 std::vector<Entry> findAll(const std::vector<Candidate>& candidates) {
   std::vector<Entry> found;
   // The searches in flight, slot by slot: which candidate, the part of its
-  // run still to search, its offset and its next three bytes packed.
+  // run still to search, its offset and its next three bytes packed. The
+  // offset is the candidate's own, kept here too so that a step reads only
+  // the slots' arrays.
   std::array<const Candidate*, kSearchesInFlight> which{};
   std::array<Entry, kSearchesInFlight> base{};
   std::array<std::ptrdiff_t, kSearchesInFlight> length{};
@@ -412,8 +414,8 @@ void addInOrder(std::vector<Entry>& found, Span completions, SuggestionList& sug
 void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::string& word) {
   const std::vector<Branch> branches = branchesOf(dictionary, word);
   std::vector<Candidate> candidates;
-  // Each depth names at most 25 + 1 + 25 + 1 candidates.
-  candidates.reserve(52 * branches.size());
+  // Each depth names at most 26 + 1 + 26 + 1 candidates.
+  candidates.reserve(54 * branches.size());
   nameSubstitutions(branches, word, candidates);
   nameTranspositions(branches, word, candidates);
   nameInsertions(branches, word, candidates);
