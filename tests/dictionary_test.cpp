@@ -173,11 +173,12 @@ TEST_F(LoadDictionaryTest, EntryEndsOrderBeforeEveryByte) {
 
 // Many lines from a few bytes, so that every bucket of the sort is crowded,
 // entries share prefixes longer than the bytes it compares at once, and
-// duplicates meet at every depth.
+// duplicates meet at every depth; at two million lines, repeats are also
+// dropped while the lines are still being collected.
 TEST_F(LoadDictionaryTest, AgreesWithTheModelOnManyCrowdedLines) {
   const std::string alphabet = "aAbz\0\t\r '\xff-"s;
   std::mt19937 random(13);
-  for (const std::size_t lines : {40u, 3'000u, 60'000u}) {
+  for (const std::size_t lines : {40u, 3'000u, 60'000u, 2'000'000u}) {
     std::string file;
     for (std::size_t i = 0; i < lines; ++i) {
       if (random() % 4 == 0) file += "abababababab";  // a long shared start

@@ -131,6 +131,25 @@ TEST_F(WordcheckTest, RunningOutOfMemoryEndsWithOneLine) {
   EXPECT_EQ(run.output.find(outOfMemory), std::string::npos);
 }
 
+// Two million lines that repeat four entries: the loader drops the repeats as
+// it goes, so that its memory follows the distinct entries, not the lines.
+TEST_F(WordcheckTest, RepeatedLinesLoadInLittleMemory) {
+#ifdef SPELL_SANITIZED
+  GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
+#endif
+  std::string lines;
+  for (int i = 0; i < 500'000; ++i) lines += "cat\ndog\nCat.\nb\n";
+  writeFile("repeated.txt", lines);  // 6 MB
+  // Keeping every line's key and sorting them all would take over 50 MB.
+  const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, 32'000), dir_,
+                                    "repeated.txt\ndog\ny\ncta\nn\n");
+  EXPECT_EQ(run.output, kDictionaryPrompt + kWordPrompt + "\nDOG is in the dictionary.\n\n" +
+                            kAgainPrompt + kWordPrompt +
+                            "\nCTA is not in the dictionary.\n\nSuggestions\n-----------\nCAT\n\n" +
+                            kAgainPrompt);
+  EXPECT_EQ(run.status, 0);
+}
+
 TEST_F(WordcheckTest, ClosedStandardOutputEndsNormally) {
   EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "words.txt\nhelo\ny\nworld\nn\n", ">&-").status, 0);
   EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "", ">&-").status, 0);

@@ -20,9 +20,10 @@
 #include "sort_words.h"
 
 // The loader holds the file's text and, while it sorts, two pointers for each
-// line that has a letter, repeated lines included; then one pointer for each
-// distinct entry beside the finished list. A line without letters costs
-// nothing but one flag, however many there are.
+// line that has a letter, up to a limit past which repeated lines are dropped
+// (see entryKeys); then one pointer for each distinct entry beside the
+// finished list. A line without letters costs nothing but one flag, however
+// many there are.
 
 namespace {
 
@@ -88,15 +89,34 @@ std::size_t markEntryEnds(std::string& text, bool& hasEmptyWord) {
   return entries;
 }
 
-// A pointer to the first letter of each entry of the marked text, in order.
+// Keys that may always be held before repeated ones are dropped: 4 MB, and
+// as much again for the sort's second buffer.
+constexpr std::size_t kKeysAlways = std::size_t{1} << 19;
+
+// A pointer to the first letter of each entry of the marked text, of which
+// there are entries. A file of many repeated lines would need far more keys
+// than distinct entries, so the keys are sorted and freed of repeats whenever
+// they reach a limit that grows with the file's size and with the distinct
+// entries found so far: the keys and the sort's second buffer then stay
+// within half the file's size, 48 bytes for each distinct entry, and 8 MB.
+// Most dictionaries never reach it.
 std::vector<const char*> entryKeys(const std::string& marked, std::size_t entries) {
+  const auto limitFor = [&](std::size_t distinct) {
+    return std::min(entries, marked.size() / 32 + 3 * distinct + kKeysAlways);
+  };
   std::vector<const char*> keys;
-  keys.reserve(entries);
+  keys.reserve(limitFor(0));
   const char* const end = marked.data() + marked.size();
   for (const char* line = marked.data(); line < end;) {
     const char* const lineEnd = lineFeedAt(line, end);
     const char* const first = firstLetter(line, lineEnd);
-    if (first != lineEnd) keys.push_back(first);
+    if (first != lineEnd) {
+      if (keys.size() == keys.capacity()) {
+        sortAndRemoveDuplicates(keys);
+        keys.reserve(limitFor(keys.size()));
+      }
+      keys.push_back(first);
+    }
     line = lineEnd + 1;
   }
   return keys;
