@@ -236,8 +236,13 @@ std::vector<Branch> branchesOf(const WordList& dictionary, const std::string& wo
     const bool noneLeaves = depth < word.size() && byteAt(*span.first, depth) == byte &&
                             byteAt(*std::prev(span.second), depth) == byte;
     if (noneLeaves) continue;
+    if (depth == word.size()) {
+      // Here the span holds the completions, and any edit at the word's end
+      // gives one of them: no letter runs are needed.
+      branches.emplace_back(depth, span, LetterRuns{});
+      break;
+    }
     branches.emplace_back(depth, span, letterRunsOf(span, depth));
-    if (depth == word.size()) break;
     span = runOf(branches.back(), byte);
   }
   return branches;
@@ -349,13 +354,15 @@ void nameTranspositions(const std::vector<Branch>& branches, const std::string& 
   }
 }
 
-// Each letter inserted before byte p, or after the last byte when p is the
-// word's length. A letter inserted before an equal byte gives the candidate
-// of inserting it after that byte.
+// Each letter inserted before byte p. A letter inserted before an equal byte
+// gives the candidate of inserting it after that byte, and a letter after the
+// last byte gives an entry that begins with the word, which the completions
+// hold.
 void nameInsertions(const std::vector<Branch>& branches, const std::string& word,
                     std::vector<Candidate>& candidates) {
   for (const Branch& branch : branches) {
     const std::size_t p = std::get<0>(branch);
+    if (p == word.size()) continue;
     for (int letter = 'A'; letter <= 'Z'; ++letter) {
       if (letter == byteAt(word, p)) continue;
       name(runOf(branch, letter), p + 1, {}, tailOf(word, p), candidates);
