@@ -16,7 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -38,17 +37,6 @@ WordList eightfold(const std::string& path) {
   loadDictionary(dictionary, made);
   std::filesystem::remove(made);
   return dictionary;
-}
-
-std::vector<std::string> typosOf(const WordList& source, const WordList& dictionary,
-                                 std::size_t count, std::uint32_t seed) {
-  std::vector<std::string> typos;
-  std::mt19937 random(seed);
-  while (!source.empty() && typos.size() < count) {
-    std::string typo = withOneEdit(source[random() % source.size()], random);
-    if (!isInDictionary(dictionary, typo)) typos.push_back(typo);
-  }
-  return typos;
 }
 
 // Seconds to suggest for every typo; the suggestions' sizes go to sink.
@@ -88,7 +76,7 @@ void compare(const char* name, const WordList& dictionary, const WordList& sourc
     std::printf("%-28s missing\n", name);
     return;
   }
-  std::vector<std::string> typos = typosOf(source, dictionary, 2000, seed);
+  std::vector<std::string> typos = oneEditTypos(source, dictionary, 2000, seed);
   double bytes = 0;
   for (const std::string& typo : typos) bytes += static_cast<double>(typo.size());
   if (!sameSuggestions(dictionary, typos)) return;

@@ -31,19 +31,24 @@ std::string withOneEdit(std::string word, std::mt19937& random) {
   return word;
 }
 
+std::vector<std::string> oneEditTypos(const WordList& source, const WordList& dictionary,
+                                      std::size_t count, std::uint32_t seed) {
+  std::vector<std::string> typos;
+  std::mt19937 random(seed);
+  while (!source.empty() && typos.size() < count) {
+    std::string typo = withOneEdit(source[random() % source.size()], random);
+    if (!isInDictionary(dictionary, typo)) typos.push_back(typo);
+  }
+  return typos;
+}
+
 std::vector<std::string> misspellings(const WordList& source, const WordList& dictionary,
                                       std::size_t length, std::size_t count, std::uint32_t seed) {
-  std::vector<std::string> sameLength;
+  WordList sameLength;
   for (const std::string& entry : source) {
     if (entry.size() == length) sameLength.push_back(entry);
   }
-  std::vector<std::string> words;
-  std::mt19937 random(seed);
-  while (!sameLength.empty() && words.size() < count) {
-    std::string word = withOneEdit(sameLength[random() % sameLength.size()], random);
-    if (!isInDictionary(dictionary, word)) words.push_back(word);
-  }
-  return words;
+  return oneEditTypos(sameLength, dictionary, count, seed);
 }
 
 std::string writeEightfoldList(const std::string& path) {

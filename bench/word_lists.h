@@ -16,6 +16,11 @@ inline const char* const kWordLists[] = {"/usr/share/dict/american-english",
 // The dictionary loaded from the file, or an empty one when it is missing.
 WordList loadQuietly(const std::string& path);
 
+// count words drawn from source, each given one random edit (replace,
+// exchange, insert or remove), kept when the dictionary lacks them.
+std::vector<std::string> oneEditTypos(const WordList& source, const WordList& dictionary,
+                                      std::size_t count, std::uint32_t seed);
+
 // Words of `length` bytes drawn from source, each given one random edit
 // (replace, exchange, insert or remove), kept when the dictionary lacks them.
 std::vector<std::string> misspellings(const WordList& source, const WordList& dictionary,

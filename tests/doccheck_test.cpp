@@ -64,17 +64,22 @@ class DoccheckTest : public TempDirTest {
     fs::create_directory(dir_ / "folder");
   }
 
+  // report.txt holds the report, or does not exist when none is given.
+  void expectReportFile(const std::optional<std::string>& report, const char* name) {
+    if (report) {
+      EXPECT_EQ(readFile("report.txt"), *report) << name;
+    } else {
+      EXPECT_FALSE(fs::exists(dir_ / "report.txt")) << name;
+    }
+  }
+
   void expectRun(const DocCase& c) {
     fs::remove(dir_ / "report.txt");
     if (c.existingReport) writeFile("report.txt", *c.existingReport);
     const ProgramRun run = runProgram(DOCCHECK_PROGRAM, dir_, c.input);
     EXPECT_EQ(run.output, c.screen) << c.name;
     EXPECT_EQ(run.status, 0) << c.name;
-    if (c.report) {
-      EXPECT_EQ(readFile("report.txt"), *c.report) << c.name;
-    } else {
-      EXPECT_FALSE(fs::exists(dir_ / "report.txt")) << c.name;
-    }
+    expectReportFile(c.report, c.name);
     expectInputsUnchanged(c.name);
   }
 
@@ -352,11 +357,7 @@ TEST_F(DoccheckFaultTest, RunningOutOfMemoryEndsWithOneLine) {
         runCommand(withAddressSpaceLimit(DOCCHECK_PROGRAM, c.kib), dir_, c.input);
     EXPECT_EQ(run.output, c.screen) << c.name;
     EXPECT_EQ(run.status, 0) << c.name;
-    if (c.report) {
-      EXPECT_EQ(readFile("report.txt"), *c.report) << c.name;
-    } else {
-      EXPECT_FALSE(fs::exists(dir_ / "report.txt")) << c.name;
-    }
+    expectReportFile(c.report, c.name);
   }
 }
 
