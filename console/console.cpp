@@ -1,14 +1,34 @@
 // SPDX-License-Identifier: MIT
 #include "console.h"
 
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
 #include <ios>
 #include <iostream>
 #include <istream>
+#include <new>
+#include <ostream>
 #include <streambuf>
 
+namespace {
+
+constexpr std::string_view kNoSuggestionLine = "None\n";
+
+}  // namespace
+
 void writeNow(std::ostream& out, std::string_view text) {
-  out << text;
-  out.flush();
+  // The bytes go straight to the stream's buffer: the stream's own output
+  // would only add its checks around the same two calls.
+  if (!out.good()) {
+    out.setstate(std::ios::failbit);
+    return;
+  }
+  std::streambuf& bytes = *out.rdbuf();
+  const auto size = static_cast<std::streamsize>(text.size());
+  if (bytes.sputn(text.data(), size) != size || bytes.pubsync() == -1) {
+    out.setstate(std::ios::badbit);
+  }
 }
 
 bool readAnswer(std::istream& in, std::string& answer) {
@@ -52,13 +72,42 @@ void askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
   loadDictionary(dictionary, dictionaryFilename);
 }
 
-std::string suggestionBlock(const SuggestionList& suggestions) {
-  std::string block(kSuggestionHeading);
-  if (suggestions.empty()) block += "None\n";
-  for (const std::string& suggestion : suggestions) {
-    block += suggestion;
-    block += '\n';
+int runDialogue(void (&dialogue)()) {
+  try {
+    std::ios::sync_with_stdio(false);
+  } catch (const std::bad_alloc&) {
+    // The standard streams may be left without a buffer, and nothing has been
+    // written yet. The C library's standard output writes unbuffered when it
+    // cannot have a buffer of its own.
+    std::fwrite(kOutOfMemoryLine.data(), 1, kOutOfMemoryLine.size(), stdout);
+    std::fflush(stdout);
+    return 0;
   }
-  block += '\n';
-  return block;
+  try {
+    dialogue();
+  } catch (const std::bad_alloc&) {
+    // Every line written so far is whole: each goes out in one piece, made
+    // before it is written. The memory of the dialogue is free again here,
+    // and its files are closed.
+    writeNow(std::cout, kOutOfMemoryLine);
+  }
+  return 0;
+}
+
+void throwIfOpenRanOutOfMemory() {
+  if (errno == ENOMEM) throw std::bad_alloc();
+}
+
+void appendSuggestionBlock(std::string& text, const SuggestionList& suggestions) {
+  std::size_t size = kSuggestionHeading.size() + 1;
+  if (suggestions.empty()) size += kNoSuggestionLine.size();
+  for (const std::string& suggestion : suggestions) size += suggestion.size() + 1;
+  text.reserve(text.size() + size);
+  text += kSuggestionHeading;
+  if (suggestions.empty()) text += kNoSuggestionLine;
+  for (const std::string& suggestion : suggestions) {
+    text += suggestion;
+    text += '\n';
+  }
+  text += '\n';
 }

@@ -12,7 +12,9 @@
 #include "spellcore/suggestions.h"
 
 // Writes the text and flushes it at once: a prompt is then visible while the
-// program waits for its answer, and a line has reached its destination.
+// program waits for its answer, and a line has reached its destination. A
+// stream that has failed is not written again; one that takes only part of
+// the text, or fails to flush it, is marked bad.
 void writeNow(std::ostream& out, std::string_view text);
 
 // Reads one whole line into answer, without its line feed and without one
@@ -28,6 +30,19 @@ bool readAnswer(std::istream& in, std::string& answer);
 // rest of its dialogue, when memory runs out.
 inline constexpr std::string_view kOutOfMemoryLine = "Error: Not enough memory.\n";
 
+// Runs a program's whole dialogue, with the standard streams reading and
+// writing through buffers of their own rather than through the C library's.
+// When memory runs out, at any point from the making of those buffers on, the
+// dialogue ends there and the memory line follows the whole lines written so
+// far. Returns 0, the exit status of every run.
+int runDialogue(void (&dialogue)());
+
+// To be called when a file stream has failed to open: throws std::bad_alloc
+// when the reason was a lack of memory (the C library could not allocate the
+// file's structure, or the system had none left), which the stream reports as
+// a file that cannot be opened.
+void throwIfOpenRanOutOfMemory();
+
 // Asks for the dictionary file's name on standard output, reads it from
 // standard input into dictionaryFilename and loads that file into the empty
 // dictionary. An unreadable file leaves it empty after its error line.
@@ -37,8 +52,8 @@ void askForDictionary(std::string& dictionaryFilename, WordList& dictionary);
 // eleven hyphens, each ended by a line feed.
 inline constexpr std::string_view kSuggestionHeading = "Suggestions\n-----------\n";
 
-// The heading, one line for each suggestion (or "None" when there is none)
-// and an empty line, each ended by a line feed.
-std::string suggestionBlock(const SuggestionList& suggestions);
+// Appends the heading, one line for each suggestion (or "None" when there is
+// none) and an empty line, each ended by a line feed; text grows at most once.
+void appendSuggestionBlock(std::string& text, const SuggestionList& suggestions);
 
 #endif  // CONSOLE_CONSOLE_H

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "document_check.h"
 
+#include <cstdint>
 #include <ios>
 #include <istream>
 #include <ostream>
 #include <streambuf>
+#include <string>
 #include <string_view>
 
 #include "console.h"
@@ -16,56 +18,72 @@ bool isWhiteSpace(int c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Sends one group of lines to the screen, then the file's copy of it to the
-// report file, flushing each. Returns false when the report file did not take
-// it.
-bool deliver(std::ostream* screen, std::ostream* reportFile, std::string_view screenText,
-             std::string_view fileText) {
+// Sends one group of whole lines to the screen, then the file's copy of it to
+// the report file, flushing each. Returns false when the report file did not
+// take it; otherwise adds its size to reportBytes.
+bool deliver(std::ostream* screen, std::ostream* reportFile, std::uintmax_t& reportBytes,
+             std::string_view screenText, std::string_view fileText) {
   if (screen != nullptr) writeNow(*screen, screenText);
   if (reportFile == nullptr) return true;
   writeNow(*reportFile, fileText);
-  return !reportFile->fail();
+  if (reportFile->fail()) return false;
+  reportBytes += fileText.size();
+  return true;
 }
 
-bool deliver(std::ostream* screen, std::ostream* reportFile, std::string_view text) {
-  return deliver(screen, reportFile, text, text);
+bool deliver(std::ostream* screen, std::ostream* reportFile, std::uintmax_t& reportBytes,
+             std::string_view text) {
+  return deliver(screen, reportFile, reportBytes, text, text);
 }
 
 // The suggestion lines of a missing word's record and its closing empty line,
 // when the report goes to both destinations: they take turns line by line, so
-// that the order holds even when both are one stream.
+// that the order holds even when both are one stream. Each line is made in
+// buffer.
 bool deliverSuggestionsToBoth(std::ostream& screen, std::ostream& reportFile,
-                              const SuggestionList& suggestions) {
+                              std::uintmax_t& reportBytes, const SuggestionList& suggestions,
+                              std::string& buffer) {
   // The file's copy of the heading has the empty line that its records add.
-  const std::string fileHeading = "\n" + std::string(kSuggestionHeading);
-  if (!deliver(&screen, &reportFile, kSuggestionHeading, fileHeading)) return false;
-  if (suggestions.empty() && !deliver(&screen, &reportFile, "None\n")) return false;
+  buffer.assign(1, '\n').append(kSuggestionHeading);
+  if (!deliver(&screen, &reportFile, reportBytes, kSuggestionHeading, buffer)) return false;
+  if (suggestions.empty() && !deliver(&screen, &reportFile, reportBytes, "None\n")) return false;
   for (const std::string& suggestion : suggestions) {
-    if (!deliver(&screen, &reportFile, suggestion + '\n')) return false;
+    buffer.assign(suggestion).push_back('\n');
+    if (!deliver(&screen, &reportFile, reportBytes, buffer)) return false;
   }
-  return deliver(&screen, &reportFile, "\n");
+  return deliver(&screen, &reportFile, reportBytes, "\n");
 }
 
-// Writes the record of one normalised word; returns false when the report
-// file failed. Sets misspelled when the word is missing. With one destination
-// the lines that follow one another with no work between them go out in one
-// write; with both, the screen and the file take turns.
-bool reportWord(const WordList& dictionary, std::string& word, std::ostream* screen,
-                std::ostream* reportFile, bool& misspelled) {
+// Writes the record of one normalised word, each group of its lines made in
+// buffer; returns false when the report file failed. Sets misspelled when the
+// word is missing. With one destination the lines that follow one another
+// with no work between them go out in one write; with both, the screen and
+// the file take turns.
+bool reportWord(const WordList& dictionary, std::string& word, std::string& buffer,
+                std::ostream* screen, std::ostream* reportFile, std::uintmax_t& reportBytes,
+                bool& misspelled) {
   const bool toBoth = screen != nullptr && reportFile != nullptr;
   if (isInDictionary(dictionary, word)) {
-    const std::string line = word + " is in the dictionary.\n";
-    if (toBoth) return deliver(screen, reportFile, line) && deliver(screen, reportFile, "\n");
-    return deliver(screen, reportFile, line + '\n');
+    buffer.assign(word).append(" is in the dictionary.\n");
+    if (toBoth) {
+      return deliver(screen, reportFile, reportBytes, buffer) &&
+             deliver(screen, reportFile, reportBytes, "\n");
+    }
+    buffer += '\n';
+    return deliver(screen, reportFile, reportBytes, buffer);
   }
   misspelled = true;
-  if (!deliver(screen, reportFile, word + " is not in the dictionary.\n")) return false;
+  buffer.assign(word).append(" is not in the dictionary.\n");
+  if (!deliver(screen, reportFile, reportBytes, buffer)) return false;
   SuggestionList suggestions;
   suggestWords(dictionary, suggestions, word);
-  if (toBoth) return deliverSuggestionsToBoth(*screen, *reportFile, suggestions);
-  std::string block = suggestionBlock(suggestions);
-  if (reportFile != nullptr) block.insert(0, 1, '\n');
-  return deliver(screen, reportFile, block);
+  if (toBoth) {
+    return deliverSuggestionsToBoth(*screen, *reportFile, reportBytes, suggestions, buffer);
+  }
+  buffer.clear();
+  if (reportFile != nullptr) buffer += '\n';
+  appendSuggestionBlock(buffer, suggestions);
+  return deliver(screen, reportFile, reportBytes, buffer);
 }
 
 }  // namespace
@@ -91,13 +109,19 @@ bool readToken(std::istream& document, std::string& word) {
 }
 
 bool checkDocument(std::istream& document, const WordList& dictionary, std::ostream* screen,
-                   std::ostream* reportFile) {
+                   std::ostream* reportFile, std::uintmax_t& wholeReportBytes) {
+  wholeReportBytes = 0;
   bool misspelled = false;
   std::string word;
+  // Each group of lines is made here, so that its memory serves the records
+  // that follow.
+  std::string buffer;
   while (readToken(document, word)) {
     toUpperWord(word);
     trimToLetters(word);
-    if (!reportWord(dictionary, word, screen, reportFile, misspelled)) return false;
+    if (!reportWord(dictionary, word, buffer, screen, reportFile, wholeReportBytes, misspelled)) {
+      return false;
+    }
   }
-  return misspelled || deliver(screen, reportFile, "No misspelled words.\n");
+  return misspelled || deliver(screen, reportFile, wholeReportBytes, "No misspelled words.\n");
 }

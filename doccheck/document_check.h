@@ -3,6 +3,7 @@
 #ifndef DOCCHECK_DOCUMENT_CHECK_H
 #define DOCCHECK_DOCUMENT_CHECK_H
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 
@@ -30,8 +31,10 @@ bool readToken(std::istream& document, std::string& word);
 // go before the file's empty line and its two.
 //
 // Returns false as soon as a write to the report file fails; nothing more is
-// written then.
+// written then. wholeReportBytes counts the bytes that the report file has
+// taken, in whole lines; after a failed write the file holds them and maybe
+// part of the next line.
 bool checkDocument(std::istream& document, const WordList& dictionary, std::ostream* screen,
-                   std::ostream* reportFile);
+                   std::ostream* reportFile, std::uintmax_t& wholeReportBytes);
 
 #endif  // DOCCHECK_DOCUMENT_CHECK_H

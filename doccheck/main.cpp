@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // doccheck: checks every word of a document against a dictionary file and
 // reports on the screen, in a report file, or both.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <new>
 #include <string>
 #include <system_error>
 
@@ -44,10 +44,16 @@ bool isAccepted(const std::string& outputOption) {
   return outputOption == "S" || outputOption == "F" || outputOption == "B";
 }
 
-// The whole dialogue and the pass over the document.
-int checkDocumentDialogue() {
-  std::ios::sync_with_stdio(false);
+// Cuts the report file back to the lines that reached it whole, after a
+// write to it failed part-way: the rest of a line would pass for a record.
+// Only a regular file can be cut; a device or a pipe is left as it is.
+void keepWholeLines(const std::string& reportFilename, std::uintmax_t wholeBytes) {
+  std::error_code error;
+  std::filesystem::resize_file(reportFilename, wholeBytes, error);
+}
 
+// The whole dialogue and the pass over the document.
+void checkDocumentDialogue() {
   std::string dictionaryFilename;
   WordList dictionary;
   askForDictionary(dictionaryFilename, dictionary);
@@ -56,62 +62,58 @@ int checkDocumentDialogue() {
   std::string documentFilename;
   readAnswer(std::cin, documentFilename);
   std::ifstream inFile(documentFilename);
+  if (!inFile.is_open()) throwIfOpenRanOutOfMemory();
   if (!isReadable(inFile)) {
     writeNow(std::cout, "Error: Failed to open document file.\n");
-    return 0;
+    return;
   }
 
   // Asking again cannot help once the input has ended.
   std::string outputOption;
   while (!isAccepted(outputOption)) {
     writeNow(std::cout, "Send output to the screen, a file, or both? S/F/B: ");
-    if (!readAnswer(std::cin, outputOption)) return 0;
+    if (!readAnswer(std::cin, outputOption)) return;
     toUpperWord(outputOption);
   }
 
   std::ofstream outFile;
+  std::string reportFilename;
   if (outputOption != "S") {
     writeNow(std::cout, "Input document filename: ");
-    std::string reportFilename;
     readAnswer(std::cin, reportFilename);
     // Opening the report file empties it, so it must not be a file being read.
     if (isSameFile(reportFilename, documentFilename) ||
         isSameFile(reportFilename, dictionaryFilename)) {
       writeNow(std::cout, "Error: Report file must differ from the input files.\n");
-      return 0;
+      return;
     }
     if (isStandardOutputFile(reportFilename)) {
       writeNow(std::cout, "Error: Report file must differ from standard output.\n");
-      return 0;
+      return;
     }
     outFile.open(reportFilename);
     if (!outFile.is_open()) {
+      throwIfOpenRanOutOfMemory();
       writeNow(std::cout, "Error: Failed to open document file.\n");
-      return 0;
+      return;
     }
   }
 
   std::ostream* screen = outputOption != "F" ? &std::cout : nullptr;
   std::ostream* reportFile = outFile.is_open() ? &outFile : nullptr;
-  bool written = checkDocument(inFile, dictionary, screen, reportFile);
+  std::uintmax_t wholeReportBytes = 0;
+  bool written = checkDocument(inFile, dictionary, screen, reportFile, wholeReportBytes);
   if (outFile.is_open()) {
+    // Closed before it is cut back, as closing may still write.
     outFile.close();
     written = written && !outFile.fail();
   }
-  if (!written) writeNow(std::cout, "Error: Failed to write report file.\n");
-  return 0;
+  if (!written) {
+    keepWholeLines(reportFilename, wholeReportBytes);
+    writeNow(std::cout, "Error: Failed to write report file.\n");
+  }
 }
 
 }  // namespace
 
-int main() {
-  try {
-    return checkDocumentDialogue();
-  } catch (const std::bad_alloc&) {
-    // Every report line written so far is whole, on the screen and in the
-    // report file: each goes out in one piece, made before it is written. The
-    // memory of the dialogue is free again here, and the report file closed.
-    writeNow(std::cout, kOutOfMemoryLine);
-  }
-  return 0;
-}
+int main() { return runDialogue(checkDocumentDialogue); }

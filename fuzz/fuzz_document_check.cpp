@@ -70,7 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(document);
   std::ostringstream screen;
   std::ostringstream reportFile;
-  if (!checkDocument(in, dictionary, &screen, &reportFile)) std::abort();
+  std::uintmax_t reportBytes = 0;
+  if (!checkDocument(in, dictionary, &screen, &reportFile, reportBytes)) std::abort();
+  if (reportBytes != reportFile.str().size()) std::abort();
   const std::vector<std::string> tokens = normalisedTokens(document);
   if (screen.str() != expectedReport(tokens, dictionary, false)) std::abort();
   if (reportFile.str() != expectedReport(tokens, dictionary, true)) std::abort();

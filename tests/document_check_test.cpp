@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <istream>
 #include <new>
 #include <sstream>
@@ -80,21 +81,52 @@ TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
     std::string document;
     std::size_t room;
     std::string screen;
+    std::uintmax_t wholeBytes;  // the file's lines so far, up to the one that failed
   } cases[] = {
-      {"cat dog cat dog", 0, "CAT is in the dictionary.\n"},
-      {"ca dog cat dog", 0, ca},
-      {"ca dog", ca.size(), ca + heading},
-      {"ca dog", ca.size() + 25, ca + heading + "CAT\n"},
-      {"ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n"},
-      {"x dog", x.size() + 25, x + heading + "None\n"},
+      {"cat dog cat dog", 0, "CAT is in the dictionary.\n", 0},
+      {"cat dog cat dog", 30, "CAT is in the dictionary.\n\nDOG is in the dictionary.\n", 27},
+      {"ca dog cat dog", 0, ca, 0},
+      {"ca dog", ca.size(), ca + heading, ca.size()},
+      {"ca dog", ca.size() + 24, ca + heading, ca.size()},
+      {"ca dog", ca.size() + 25, ca + heading + "CAT\n", ca.size() + 25},
+      {"ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n", ca.size() + 25 + 4},
+      {"x dog", x.size() + 25, x + heading + "None\n", x.size() + 25},
   };
   for (const auto& c : cases) {
     std::istringstream document(c.document);
     std::ostringstream screen;
     FillsUp disk(c.room);
     std::ostream reportFile(&disk);
-    EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile)) << c.room;
+    std::uintmax_t wholeBytes = 0;
+    EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile, wholeBytes))
+        << c.room;
     EXPECT_EQ(screen.str(), c.screen) << c.document << ", room for " << c.room << " bytes";
+    EXPECT_EQ(wholeBytes, c.wholeBytes) << c.document << ", room for " << c.room << " bytes";
+  }
+}
+
+// The report file alone takes each missing word's suggestions in one write:
+// when that write fails, the whole block is left out of the count.
+TEST(CheckDocument, CountsTheReportFilesWholeLinesWithoutTheScreen) {
+  const std::string ca = "CA is not in the dictionary.\n";
+  const std::string block = "\nSuggestions\n-----------\nCAT\n\n";
+  const struct {
+    std::size_t room;
+    std::uintmax_t wholeBytes;
+  } cases[] = {
+      {0, 0},
+      {ca.size() - 1, 0},
+      {ca.size(), ca.size()},
+      {ca.size() + block.size() - 1, ca.size()},
+      {ca.size() + block.size(), ca.size() + block.size()},
+  };
+  for (const auto& c : cases) {
+    std::istringstream document("ca dog");
+    FillsUp disk(c.room);
+    std::ostream reportFile(&disk);
+    std::uintmax_t wholeBytes = 0;
+    EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, nullptr, &reportFile, wholeBytes));
+    EXPECT_EQ(wholeBytes, c.wholeBytes) << "room for " << c.room << " bytes";
   }
 }
 
@@ -103,7 +135,8 @@ TEST(CheckDocument, ScreenAndFileRecords) {
   std::istringstream document("The ca --\n");
   std::ostringstream screen;
   std::ostringstream reportFile;
-  EXPECT_TRUE(checkDocument(document, dictionary, &screen, &reportFile));
+  std::uintmax_t wholeBytes = 0;
+  EXPECT_TRUE(checkDocument(document, dictionary, &screen, &reportFile, wholeBytes));
   const std::string suggestionsForCa = "Suggestions\n-----------\nCART\nCAT\nCATS\n\n";
   const std::string suggestionsForEmpty =
       "Suggestions\n-----------\nACT\nCART\nCAT\nCATS\nDOG\nTHE\n\n";
@@ -113,6 +146,7 @@ TEST(CheckDocument, ScreenAndFileRecords) {
   EXPECT_EQ(reportFile.str(), "THE is in the dictionary.\n\nCA is not in the dictionary.\n\n" +
                                   suggestionsForCa + " is not in the dictionary.\n\n" +
                                   suggestionsForEmpty);
+  EXPECT_EQ(wholeBytes, reportFile.str().size());
 }
 
 TEST(CheckDocument, ReadErrorEndsTheDocumentWithoutTheInterruptedToken) {
@@ -131,7 +165,8 @@ TEST(CheckDocument, ReadErrorEndsTheDocumentWithoutTheInterruptedToken) {
     FailingRead bytes(c.before);
     std::istream document(&bytes);
     std::ostringstream screen;
-    EXPECT_TRUE(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr));
+    std::uintmax_t wholeBytes = 0;
+    EXPECT_TRUE(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr, wholeBytes));
     EXPECT_EQ(screen.str(), c.screen) << c.before;
     EXPECT_TRUE(document.bad()) << c.before;
   }
@@ -141,7 +176,9 @@ TEST(CheckDocument, RunningOutOfMemoryIsNoEndOfTheDocument) {
   OutOfMemoryRead bytes("cat do");
   std::istream document(&bytes);
   std::ostringstream screen;
-  EXPECT_THROW(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr), std::bad_alloc);
+  std::uintmax_t wholeBytes = 0;
+  EXPECT_THROW(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr, wholeBytes),
+               std::bad_alloc);
   EXPECT_EQ(screen.str(), "CAT is in the dictionary.\n\n");
 }
 
@@ -161,7 +198,8 @@ TEST(CheckDocument, ClosingLineOnlyWhenNothingIsMissing) {
   for (const auto& c : cases) {
     std::istringstream document(c.document);
     std::ostringstream screen;
-    EXPECT_TRUE(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr));
+    std::uintmax_t wholeBytes = 0;
+    EXPECT_TRUE(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr, wholeBytes));
     EXPECT_EQ(screen.str(), c.screen) << c.document;
   }
 }

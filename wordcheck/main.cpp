@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 // wordcheck: checks words typed one at a time against a dictionary file.
 #include <iostream>
-#include <new>
 #include <string>
 
 #include "console.h"
@@ -21,7 +20,9 @@ void reportWord(const WordList& dictionary, std::string& word) {
   writeNow(std::cout, "\n" + word + " is not in the dictionary.\n");
   SuggestionList suggestions;
   suggestWords(dictionary, suggestions, word);
-  std::cout << '\n' << suggestionBlock(suggestions);
+  std::string block;
+  appendSuggestionBlock(block, suggestions);
+  std::cout << '\n' << block;
 }
 
 // The whole dialogue, from the dictionary's name to the last answer.
@@ -44,14 +45,4 @@ void checkWords() {
 
 }  // namespace
 
-int main() {
-  std::ios::sync_with_stdio(false);
-  try {
-    checkWords();
-  } catch (const std::bad_alloc&) {
-    // Every line written so far is whole: each goes out in one piece, made
-    // before it is written. The memory of the dialogue is free again here.
-    writeNow(std::cout, kOutOfMemoryLine);
-  }
-  return 0;
-}
+int main() { return runDialogue(checkWords); }

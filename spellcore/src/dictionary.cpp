@@ -2,6 +2,7 @@
 #include "spellcore/dictionary.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <ios>
 #include <iostream>
 #include <iterator>
+#include <new>
 #include <streambuf>
 #include <string>
 #include <string_view>
@@ -215,6 +217,9 @@ void trimToLetters(std::string& word) {
 
 void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename) {
   std::ifstream inFile(dictionaryFilename);
+  // A file stream reports a lack of memory for the file's structure as a
+  // failed open: the error number tells the two apart.
+  if (!inFile.is_open() && errno == ENOMEM) throw std::bad_alloc();
   std::string text;
   if (inFile.is_open()) reserveForFile(text, dictionaryFilename);
   if (!inFile.is_open() || !readWholeText(inFile, text)) {

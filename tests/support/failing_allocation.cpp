@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: MIT
+// Loaded into a program with LD_PRELOAD, makes one chosen allocation or one
+// chosen opening of a file fail as when memory has run out, so that a test
+// can reach every point where the program allocates:
+//
+//   SPELL_FAIL_ALLOCATION=N  the N-th call (from 1, counted from the start of
+//                            the process) of malloc, calloc or realloc
+//                            returns null with errno ENOMEM;
+//   SPELL_FAIL_OPEN=N        the N-th fopen returns null with errno ENOMEM,
+//                            as when the C library cannot allocate the file's
+//                            structure;
+//   SPELL_COUNT_ALLOCATIONS=FILE  at exit, the number of allocation calls made
+//                            is written to FILE.
+//
+// Every other call is served by the C library itself.
+#include <dlfcn.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+
+extern "C" {
+// The C library's own allocator, under the names it exports for this use.
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* block, std::size_t size);
+}
+
+namespace {
+
+long numberFromEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value == nullptr ? 0 : std::strtol(value, nullptr, 10);
+}
+
+// Until these are set, as the library starts, nothing fails.
+long failingAllocation = 0;
+long failingOpen = 0;
+long allocations = 0;
+long opens = 0;
+
+// True when this call is the one that must fail.
+bool allocationFails() { return ++allocations == failingAllocation; }
+
+struct Settings {
+  Settings() {
+    failingAllocation = numberFromEnvironment("SPELL_FAIL_ALLOCATION");
+    failingOpen = numberFromEnvironment("SPELL_FAIL_OPEN");
+  }
+  ~Settings() {
+    const char* countFile = std::getenv("SPELL_COUNT_ALLOCATIONS");
+    if (countFile == nullptr) return;
+    const long count = allocations;
+    if (std::FILE* out = std::fopen(countFile, "w")) {
+      std::fprintf(out, "%ld\n", count);
+      std::fclose(out);
+    }
+  }
+} settings;
+
+using Open = std::FILE* (*)(const char*, const char*);
+
+// The C library's function of that name, unless this call is the one that
+// must fail.
+std::FILE* openOrFail(const char* symbol, const char* name, const char* mode) {
+  if (++opens == failingOpen) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return reinterpret_cast<Open>(dlsym(RTLD_NEXT, symbol))(name, mode);
+}
+
+}  // namespace
+
+extern "C" {
+
+void* malloc(std::size_t size) {
+  if (allocationFails()) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return __libc_malloc(size);
+}
+
+void* calloc(std::size_t count, std::size_t size) {
+  if (allocationFails()) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return __libc_calloc(count, size);
+}
+
+void* realloc(void* block, std::size_t size) {
+  if (allocationFails()) {
+    errno = ENOMEM;
+    return nullptr;
+  }
+  return __libc_realloc(block, size);
+}
+
+std::FILE* fopen(const char* name, const char* mode) { return openOrFail("fopen", name, mode); }
+
+std::FILE* fopen64(const char* name, const char* mode) { return openOrFail("fopen64", name, mode); }
+
+}  // extern "C"
