@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <istream>
 #include <new>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -23,6 +27,57 @@ std::vector<std::string> answersOf(std::istream& in) {
   while (readAnswer(in, answer)) answers.push_back(answer);
   EXPECT_EQ(answer, "");
   return answers;
+}
+
+// Keeps the bytes it takes, up to its room, and counts the flushes; a flush
+// can be made to fail.
+class SmallDestination : public std::streambuf {
+ public:
+  SmallDestination(std::size_t room, bool syncFails) : room_(room), syncFails_(syncFails) {}
+  std::string taken;
+  int syncs = 0;
+
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize n) override {
+    const auto count = std::min<std::size_t>(static_cast<std::size_t>(n), room_ - taken.size());
+    taken.append(text, count);
+    return static_cast<std::streamsize>(count);
+  }
+  int sync() override {
+    ++syncs;
+    return syncFails_ ? -1 : 0;
+  }
+
+ private:
+  std::size_t room_;
+  bool syncFails_;
+};
+
+TEST(WriteNow, WritesAndFlushesOrMarksTheStreamBad) {
+  const struct {
+    const char* name;
+    std::size_t room;
+    bool syncFails;
+    bool failedBefore;
+    std::string taken;
+    int syncs;
+    bool bad;
+  } cases[] = {
+      {"written and flushed", 10, false, false, "line\n", 1, false},
+      {"part taken: no flush", 3, false, false, "lin", 0, true},
+      {"nothing taken", 0, false, false, "", 0, true},
+      {"flush fails", 10, true, false, "line\n", 1, true},
+      {"failed before: not written again", 10, false, true, "", 0, true},
+  };
+  for (const auto& c : cases) {
+    SmallDestination bytes(c.room, c.syncFails);
+    std::ostream out(&bytes);
+    if (c.failedBefore) out.setstate(std::ios::badbit);
+    writeNow(out, "line\n");
+    EXPECT_EQ(bytes.taken, c.taken) << c.name;
+    EXPECT_EQ(bytes.syncs, c.syncs) << c.name;
+    EXPECT_EQ(out.bad(), c.bad) << c.name;
+  }
 }
 
 TEST(ReadAnswer, LinesWithoutTheirLineEnds) {

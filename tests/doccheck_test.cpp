@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "failing_allocation.h"
 #include "generated_words.h"
 #include "run_program.h"
 #include "temp_dir.h"
@@ -358,6 +359,93 @@ TEST_F(DoccheckFaultTest, RunningOutOfMemoryEndsWithOneLine) {
     EXPECT_EQ(run.output, c.screen) << c.name;
     EXPECT_EQ(run.status, 0) << c.name;
     expectReportFile(c.report, c.name);
+  }
+}
+
+// One allocation fails at a time, at every point where a run allocates, the
+// standard streams' buffers among them: each run ends with status 0, the
+// screen shows the whole run or whole lines and prompts and then the memory
+// line, nothing is on standard error, and a report file holds whole lines.
+TEST_F(DoccheckFaultTest, EachAllocationFailingInTurnEndsWithTheMemoryLine) {
+#ifndef FAILING_ALLOCATION
+  GTEST_SKIP() << "the sanitizers' allocator cannot be replaced";
+#else
+  for (const std::string answer : {"S", "F", "B"}) {
+    const std::string input = "words.txt\ndoc.txt\n" + answer + "\nreport.txt\n";
+    fs::remove(dir_ / "report.txt");
+    const std::string whole = runProgram(DOCCHECK_PROGRAM, dir_, input).output;
+    const std::string wholeReport = answer == "S" ? "" : readFile("report.txt");
+    runWithEachAllocationFailing(DOCCHECK_PROGRAM, dir_, input, [&](const ProgramRun& run, long n) {
+      EXPECT_EQ(run.status, 0) << answer << ", allocation " << n;
+      EXPECT_TRUE(isWholeOrCutForMemory(run.output, whole))
+          << answer << ", allocation " << n << ":\n"
+          << run.output;
+      if (fs::exists(dir_ / "report.txt")) {
+        EXPECT_TRUE(isWholeOrCutAtAnEnd(readFile("report.txt"), wholeReport))
+            << answer << ", allocation " << n;
+        fs::remove(dir_ / "report.txt");
+      }
+    });
+  }
+#endif
+}
+
+// The C library cannot allocate a file's structure: that is a lack of
+// memory, not a file that cannot be opened, for each of the three files.
+TEST_F(DoccheckFaultTest, NoMemoryToOpenAFileEndsWithTheMemoryLine) {
+#ifndef FAILING_ALLOCATION
+  GTEST_SKIP() << "the sanitizers' allocator cannot be replaced";
+#else
+  const std::string outOfMemory = "Error: Not enough memory.\n";
+  const struct {
+    const char* file;
+    int open;  // the how-manieth file the run opens
+    std::string input;
+    std::string screen;
+  } cases[] = {
+      {"dictionary", 1, "words.txt\ndoc.txt\nS\n", kDictionaryPrompt + outOfMemory},
+      {"document", 2, "words.txt\ndoc.txt\nS\n", kDictionaryPrompt + kDocumentPrompt + outOfMemory},
+      {"report file", 3, "words.txt\ndoc.txt\nF\nreport.txt\n", kStartToFile + outOfMemory},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = runCommand(
+        withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_FAIL_OPEN=" + std::to_string(c.open)), dir_,
+        c.input);
+    EXPECT_EQ(run.output, c.screen) << c.file;
+    EXPECT_EQ(run.status, 0) << c.file;
+    expectReportFile(std::nullopt, c.file);
+  }
+#endif
+}
+
+// The report file may not grow past one block of 512 bytes, and a write past
+// it fails as on a full disk (the signal that would end the program instead
+// is ignored). The file is then cut back to the lines that reached it whole,
+// as the screen shows whole lines only.
+TEST_F(DoccheckFaultTest, FullDiskLeavesWholeLinesInTheReportFile) {
+  std::string carts;
+  for (int i = 0; i < 20; ++i) carts += "cart\n";
+  writeFile("carts.txt", carts);
+  const std::string record = "CART is in the dictionary.\n\n";  // 28 bytes: 18 fit, and 8 more
+  std::string records;
+  for (int i = 0; i < 18; ++i) records += record;
+  const std::string writeError = "Error: Failed to write report file.\n";
+  const struct {
+    const char* answer;
+    std::string screen;
+  } cases[] = {
+      {"F", kStartToFile + writeError},
+      {"B", kStartToFile + records + "CART is in the dictionary.\n" + writeError},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir_ / "report.txt");
+    // Standard output goes through a pipe, which no limit on file sizes binds.
+    const ProgramRun run = runCommand(
+        "(trap '' XFSZ && ulimit -f 1 && exec " + shellQuoted(DOCCHECK_PROGRAM) + ") | cat", dir_,
+        "words.txt\ncarts.txt\n" + std::string(c.answer) + "\nreport.txt\n");
+    EXPECT_EQ(run.output, c.screen) << c.answer;
+    EXPECT_EQ(run.status, 0) << c.answer;
+    expectReportFile(records, c.answer);
   }
 }
 

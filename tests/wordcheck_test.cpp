@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "failing_allocation.h"
 #include "generated_words.h"
 #include "run_program.h"
 #include "temp_dir.h"
@@ -129,6 +130,37 @@ TEST_F(WordcheckTest, RunningOutOfMemoryEndsWithOneLine) {
   const ProgramRun run =
       runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, 200'000), dir_, "long.txt\nabc\nn\n");
   EXPECT_EQ(run.output.find(outOfMemory), std::string::npos);
+}
+
+// One allocation fails at a time, at every point where a run allocates, the
+// standard streams' buffers among them: each run ends with status 0 and
+// shows the whole dialogue, or whole lines and prompts and then the memory
+// line, and nothing on standard error.
+TEST_F(WordcheckTest, EachAllocationFailingInTurnEndsWithTheMemoryLine) {
+#ifndef FAILING_ALLOCATION
+  GTEST_SKIP() << "the sanitizers' allocator cannot be replaced";
+#else
+  const std::string input = "words.txt\nhelo\ny\nworld\nn\n";
+  const std::string whole = runProgram(WORDCHECK_PROGRAM, dir_, input).output;
+  runWithEachAllocationFailing(WORDCHECK_PROGRAM, dir_, input, [&](const ProgramRun& run, long n) {
+    EXPECT_EQ(run.status, 0) << "allocation " << n;
+    EXPECT_TRUE(isWholeOrCutForMemory(run.output, whole)) << "allocation " << n << ":\n"
+                                                          << run.output;
+  });
+#endif
+}
+
+// The C library cannot allocate the dictionary file's structure: that is a
+// lack of memory, not a file that cannot be opened.
+TEST_F(WordcheckTest, NoMemoryToOpenTheDictionaryEndsWithTheMemoryLine) {
+#ifndef FAILING_ALLOCATION
+  GTEST_SKIP() << "the sanitizers' allocator cannot be replaced";
+#else
+  const ProgramRun run = runCommand(withPreloadedFailure(WORDCHECK_PROGRAM, "SPELL_FAIL_OPEN=1"),
+                                    dir_, "words.txt\nhelo\nn\n");
+  EXPECT_EQ(run.output, kDictionaryPrompt + "Error: Not enough memory.\n");
+  EXPECT_EQ(run.status, 0);
+#endif
 }
 
 // Two million lines that repeat four entries: the loader drops the repeats as
