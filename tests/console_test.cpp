@@ -56,18 +56,18 @@ class SmallDestination : public std::streambuf {
 TEST(WriteNow, WritesAndFlushesOrMarksTheStreamBad) {
   const struct {
     const char* name;
+    std::string taken;
     std::size_t room;
+    int syncs;
     bool syncFails;
     bool failedBefore;
-    std::string taken;
-    int syncs;
     bool bad;
   } cases[] = {
-      {"written and flushed", 10, false, false, "line\n", 1, false},
-      {"part taken: no flush", 3, false, false, "lin", 0, true},
-      {"nothing taken", 0, false, false, "", 0, true},
-      {"flush fails", 10, true, false, "line\n", 1, true},
-      {"failed before: not written again", 10, false, true, "", 0, true},
+      {"written and flushed", "line\n", 10, 1, false, false, false},
+      {"part taken: no flush", "lin", 3, 0, false, false, true},
+      {"nothing taken", "", 0, 0, false, false, true},
+      {"flush fails", "line\n", 10, 1, true, false, true},
+      {"failed before: not written again", "", 10, 0, false, true, true},
   };
   for (const auto& c : cases) {
     SmallDestination bytes(c.room, c.syncFails);

@@ -20,12 +20,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-extern "C" {
 // The C library's own allocator, under the names it exports for this use.
+// NOLINTBEGIN(bugprone-reserved-identifier)
+extern "C" {
 void* __libc_malloc(std::size_t size);
 void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* block, std::size_t size);
 }
+// NOLINTEND(bugprone-reserved-identifier)
 
 namespace {
 
@@ -73,6 +75,8 @@ std::FILE* openOrFail(const char* symbol, const char* name, const char* mode) {
 
 }  // namespace
 
+// The C library's declarations name the parameters with reserved names.
+// NOLINTBEGIN(readability-inconsistent-declaration-parameter-name)
 extern "C" {
 
 void* malloc(std::size_t size) {
@@ -104,3 +108,4 @@ std::FILE* fopen(const char* name, const char* mode) { return openOrFail("fopen"
 std::FILE* fopen64(const char* name, const char* mode) { return openOrFail("fopen64", name, mode); }
 
 }  // extern "C"
+// NOLINTEND(readability-inconsistent-declaration-parameter-name)
