@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <ios>
 #include <iostream>
 #include <istream>
@@ -14,6 +16,39 @@
 namespace {
 
 constexpr std::string_view kNoSuggestionLine = "None\n";
+
+std::terminate_handler defaultTerminate = nullptr;
+
+// Writes the memory line through the C library's standard output, which
+// writes unbuffered when it cannot have a buffer of its own: for when the
+// standard streams may be left without theirs.
+void writeOutOfMemoryLineUnbuffered() {
+  std::fwrite(kOutOfMemoryLine.data(), 1, kOutOfMemoryLine.size(), stdout);
+  std::fflush(stdout);
+}
+
+// The C++ runtime ends the program through std::terminate, with no exception
+// in flight, when it cannot even allocate the std::bad_alloc that would report
+// memory running out: the address space was so full from the start that it
+// got no reserve for exceptions. Nothing else in these programs ends that
+// way; any other reason goes on to the runtime's own handler. There are two
+// handlers, one for each state of the standard streams.
+void passOnUnlessOutOfMemory() {
+  if (std::current_exception() != nullptr) defaultTerminate();
+}
+
+[[noreturn]] void endOutOfMemoryBeforeTheStreams() {
+  passOnUnlessOutOfMemory();
+  writeOutOfMemoryLineUnbuffered();
+  std::_Exit(0);
+}
+
+[[noreturn]] void endOutOfMemory() {
+  passOnUnlessOutOfMemory();
+  // The lines in the stream's buffer go first: those written stay whole.
+  writeNow(std::cout, kOutOfMemoryLine);
+  std::_Exit(0);
+}
 
 }  // namespace
 
@@ -73,16 +108,15 @@ void askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
 }
 
 int runDialogue(void (&dialogue)()) {
+  defaultTerminate = std::set_terminate(endOutOfMemoryBeforeTheStreams);
   try {
     std::ios::sync_with_stdio(false);
   } catch (const std::bad_alloc&) {
-    // The standard streams may be left without a buffer, and nothing has been
-    // written yet. The C library's standard output writes unbuffered when it
-    // cannot have a buffer of its own.
-    std::fwrite(kOutOfMemoryLine.data(), 1, kOutOfMemoryLine.size(), stdout);
-    std::fflush(stdout);
+    // Nothing has been written yet.
+    writeOutOfMemoryLineUnbuffered();
     return 0;
   }
+  std::set_terminate(endOutOfMemory);
   try {
     dialogue();
   } catch (const std::bad_alloc&) {

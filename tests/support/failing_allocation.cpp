@@ -6,6 +6,8 @@
 //   SPELL_FAIL_ALLOCATION=N  the N-th call (from 1, counted from the start of
 //                            the process) of malloc, calloc or realloc
 //                            returns null with errno ENOMEM;
+//   SPELL_FAIL_ALLOCATIONS_FROM=N  so do the N-th call and every one after
+//                            it, as when the address space is full for good;
 //   SPELL_FAIL_OPEN=N        the N-th fopen returns null with errno ENOMEM,
 //                            as when the C library cannot allocate the file's
 //                            structure;
@@ -36,20 +38,32 @@ long numberFromEnvironment(const char* name) {
   return value == nullptr ? 0 : std::strtol(value, nullptr, 10);
 }
 
-// Until these are set, as the library starts, nothing fails.
+// Read at the first call, which may come before this library's own
+// initialisation: the C++ runtime allocates as it starts.
+bool settingsRead = false;
 long failingAllocation = 0;
+long failingFrom = 0;
 long failingOpen = 0;
 long allocations = 0;
 long opens = 0;
 
-// True when this call is the one that must fail.
-bool allocationFails() { return ++allocations == failingAllocation; }
+void readSettings() {
+  if (settingsRead) return;
+  settingsRead = true;
+  failingAllocation = numberFromEnvironment("SPELL_FAIL_ALLOCATION");
+  failingFrom = numberFromEnvironment("SPELL_FAIL_ALLOCATIONS_FROM");
+  failingOpen = numberFromEnvironment("SPELL_FAIL_OPEN");
+}
+
+// True when this call is one that must fail.
+bool allocationFails() {
+  readSettings();
+  ++allocations;
+  return allocations == failingAllocation || (failingFrom > 0 && allocations >= failingFrom);
+}
 
 struct Settings {
-  Settings() {
-    failingAllocation = numberFromEnvironment("SPELL_FAIL_ALLOCATION");
-    failingOpen = numberFromEnvironment("SPELL_FAIL_OPEN");
-  }
+  Settings() { readSettings(); }
   ~Settings() {
     const char* countFile = std::getenv("SPELL_COUNT_ALLOCATIONS");
     if (countFile == nullptr) return;
@@ -66,6 +80,7 @@ using Open = std::FILE* (*)(const char*, const char*);
 // The C library's function of that name, unless this call is the one that
 // must fail.
 std::FILE* openOrFail(const char* symbol, const char* name, const char* mode) {
+  readSettings();
   if (++opens == failingOpen) {
     errno = ENOMEM;
     return nullptr;
