@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,9 @@ const RunsCase kCases[] = {
      sorted({"XAAA", "XAAAA", "XAAAB", "XAAA\xFF", "XAAB", "XAAB\0"s, "XAABA", "XAA\xFF",
              "XAA\xFF\xFF", "XAA\xFF\xFF\xFF", "XA\xFF\xFF", "XA\xFF\xFF\0"s, "X\xFF\xFF\xFF"}),
      {"", "X", "XA", "XAA"}},
+    // A text past the end of the run's entries is not the entry after the run,
+    // though the two have the same bytes after the offset.
+    {"an entry after the run alike after the offset", {"AB", "BC"}, {"A"}},
     {"runs far longer than the searches in flight",
      largeDictionary(),
      {"", "Q", "QA", "QAA", "Q\0"s, "Q\xFF", "Q\xFF\xFF", "QM[", "R"}},
@@ -133,36 +137,19 @@ TEST(FindAll, FindsWhatLowerBoundFinds) {
         }
       }
     }
-    // Neighbouring slots get candidates of different runs.
-    std::vector<Candidate> mixed;
-    for (std::size_t stride = 0; stride < 7; ++stride) {
-      for (std::size_t i = stride; i < candidates.size(); i += 7) mixed.push_back(candidates[i]);
-    }
+    // Neighbouring slots, and a slot and the one that takes its place when
+    // its search ends, get candidates of different runs and offsets.
+    std::shuffle(candidates.begin(), candidates.end(), std::mt19937(7));
     std::vector<std::size_t> found;
-    for (const Entry e : findAll(mixed)) {
+    for (const Entry e : findAll(candidates)) {
       found.push_back(static_cast<std::size_t>(e - c.dictionary.begin()));
     }
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, expectedPositions(c.dictionary, mixed)) << c.name;
+    EXPECT_EQ(found, expectedPositions(c.dictionary, candidates)) << c.name;
   }
 }
 
 TEST(FindAll, FindsNothingForNoCandidates) { EXPECT_TRUE(findAll({}).empty()); }
-
-// Fewer candidates than there are slots, and a few more, one at a time apart.
-TEST(FindAll, FillsAndRefillsTheSlots) {
-  const WordList dictionary = largeDictionary();
-  const Span run = runOfPrefix(dictionary, "Q");
-  for (std::size_t count = 1; count <= kSearchesInFlight + 2; ++count) {
-    std::vector<std::string> texts;
-    for (Entry e = run.first + 1; e != run.second && texts.size() < count; e += 7) {
-      texts.push_back(e->substr(1));
-    }
-    std::vector<Candidate> candidates;
-    for (const std::string& text : texts) candidates.emplace_back(run, 1, "", text);
-    EXPECT_EQ(findAll(candidates).size(), count) << count << " candidates";
-  }
-}
 
 // The first entry of the span whose byte at offset is at least `byte`.
 Entry firstFrom(Span span, std::size_t offset, int byte) {
