@@ -119,6 +119,7 @@ std::vector<std::size_t> expectedPositions(const WordList& dictionary,
 }
 
 TEST(FindAll, FindsWhatLowerBoundFinds) {
+  std::size_t mostCandidates = 0;
   for (const RunsCase& c : kCases) {
     // The probes of every run of the case go into one call, so that searches
     // of different offsets and runs share the slots. Each probe is split
@@ -140,6 +141,7 @@ TEST(FindAll, FindsWhatLowerBoundFinds) {
     // Neighbouring slots, and a slot and the one that takes its place when
     // its search ends, get candidates of different runs and offsets.
     std::shuffle(candidates.begin(), candidates.end(), std::mt19937(7));
+    mostCandidates = std::max(mostCandidates, candidates.size());
     std::vector<std::size_t> found;
     for (const Entry e : findAll(candidates)) {
       found.push_back(static_cast<std::size_t>(e - c.dictionary.begin()));
@@ -147,6 +149,8 @@ TEST(FindAll, FindsWhatLowerBoundFinds) {
     std::sort(found.begin(), found.end());
     EXPECT_EQ(found, expectedPositions(c.dictionary, candidates)) << c.name;
   }
+  // Slots are refilled many times over.
+  EXPECT_GT(mostCandidates, 10 * kSearchesInFlight);
 }
 
 TEST(FindAll, FindsNothingForNoCandidates) { EXPECT_TRUE(findAll({}).empty()); }
@@ -158,10 +162,14 @@ Entry firstFrom(Span span, std::size_t offset, int byte) {
 }
 
 TEST(LetterRunsOf, BeginsEachLetterWhereLowerBoundDoes) {
+  // The longer spans are searched together, the shorter ones in turn: both
+  // kinds are among the cases.
+  bool together = false;
+  bool inTurn = false;
   for (const RunsCase& c : kCases) {
     for (const std::string& prefix : c.prefixes) {
-      // The longer runs are searched together, the shorter ones in turn.
       const Span span = runOfPrefix(c.dictionary, prefix);
+      (span.second - span.first > kSmallSpan ? together : inTurn) = true;
       const LetterRuns runs = letterRunsOf(span, prefix.size());
       for (std::size_t l = 0; l < runs.size(); ++l) {
         EXPECT_EQ(runs[l], firstFrom(span, prefix.size(), static_cast<int>('A' + l)))
@@ -170,6 +178,7 @@ TEST(LetterRunsOf, BeginsEachLetterWhereLowerBoundDoes) {
       }
     }
   }
+  EXPECT_TRUE(together && inTurn);
 }
 
 TEST(LetterRunsOf, EmptySpanGivesEmptyRuns) {
