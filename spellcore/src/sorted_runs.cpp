@@ -94,9 +94,9 @@ unsigned candidateByte(std::string_view middle, std::string_view tail, std::size
 // Binary searches of one sorted span in lockstep, one for each of count
 // thresholds: bound[b] ends up at the first entry of the span for which
 // before(b, entry) is false. The span must hold an entry, and before(b, ...)
-// must be true for a leading part of the span and false after it. Each step of a
-// search requests the probe of its next step, which has arrived by the time
-// the other searches have taken theirs.
+// must be true for a leading part of the span and false after it. Each step
+// of a search requests the probe of its next step, which has arrived by the
+// time the other searches have taken theirs.
 template <std::size_t count, typename Before>
 void boundsTogether(Span span, std::array<Entry, count>& bound, Before before) {
   bound.fill(span.first);

@@ -85,16 +85,37 @@ void name(Span run, std::size_t offset, std::string_view middle, std::string_vie
   if (run.first != run.second) candidates.emplace_back(run, offset, middle, tail);
 }
 
-// Byte i replaced by each letter. The word's own letter gives the word
-// itself, which the completions hold whenever it is an entry.
-void nameSubstitutions(const std::vector<Branch>& branches, const std::string& word,
-                       std::vector<Candidate>& candidates) {
+// Byte i replaced by the letter: an entry of the letter's run at depth i that
+// goes on with the word's bytes after i.
+void nameSubstitution(Span letterRun, const std::string& word, std::size_t i,
+                      std::vector<Candidate>& candidates) {
+  name(letterRun, i + 1, {}, tailOf(word, i + 1), candidates);
+}
+
+// The letter inserted before byte p: an entry of the letter's run at depth p
+// that goes on with the word's bytes from p on.
+void nameInsertion(Span letterRun, const std::string& word, std::size_t p,
+                   std::vector<Candidate>& candidates) {
+  name(letterRun, p + 1, {}, tailOf(word, p), candidates);
+}
+
+// The two families that put a letter at a depth, letter by letter, so that
+// the two searches of each letter's run are in flight together. The word's
+// own letter is left out of both: as a substitute it gives the word itself,
+// which the completions hold whenever it is an entry, and inserted before an
+// equal byte it gives the candidate of inserting it after that byte. At the
+// word's length there is no byte to replace, and a letter inserted there
+// gives an entry that begins with the word, which the completions hold.
+void nameSubstitutionsAndInsertions(const std::vector<Branch>& branches, const std::string& word,
+                                    std::vector<Candidate>& candidates) {
   for (const Branch& branch : branches) {
-    const std::size_t i = std::get<0>(branch);
-    if (i == word.size()) continue;
+    const std::size_t depth = std::get<0>(branch);
+    if (depth == word.size()) continue;
     for (int letter = 'A'; letter <= 'Z'; ++letter) {
-      if (letter == byteAt(word, i)) continue;
-      name(runOf(branch, letter), i + 1, {}, tailOf(word, i + 1), candidates);
+      if (letter == byteAt(word, depth)) continue;
+      const Span letterRun = runOf(branch, letter);
+      nameSubstitution(letterRun, word, depth, candidates);
+      nameInsertion(letterRun, word, depth, candidates);
     }
   }
 }
@@ -107,22 +128,6 @@ void nameTranspositions(const std::vector<Branch>& branches, const std::string& 
     if (k + 1 >= word.size() || word[k] == word[k + 1]) continue;
     name(runOf(branch, byteAt(word, k + 1)), k + 1, std::string_view(&word[k], 1),
          tailOf(word, k + 2), candidates);
-  }
-}
-
-// Each letter inserted before byte p. A letter inserted before an equal byte
-// gives the candidate of inserting it after that byte, and a letter after the
-// last byte gives an entry that begins with the word, which the completions
-// hold.
-void nameInsertions(const std::vector<Branch>& branches, const std::string& word,
-                    std::vector<Candidate>& candidates) {
-  for (const Branch& branch : branches) {
-    const std::size_t p = std::get<0>(branch);
-    if (p == word.size()) continue;
-    for (int letter = 'A'; letter <= 'Z'; ++letter) {
-      if (letter == byteAt(word, p)) continue;
-      name(runOf(branch, letter), p + 1, {}, tailOf(word, p), candidates);
-    }
   }
 }
 
@@ -179,9 +184,10 @@ void suggestWords(const WordList& dictionary, SuggestionList& suggestions, std::
   std::vector<Candidate> candidates;
   // Each depth names at most 26 + 1 + 26 + 1 candidates.
   candidates.reserve(54 * branches.size());
-  nameSubstitutions(branches, word, candidates);
+  // The order of naming is the one that suits the searches: addInOrder sorts
+  // what they find.
+  nameSubstitutionsAndInsertions(branches, word, candidates);
   nameTranspositions(branches, word, candidates);
-  nameInsertions(branches, word, candidates);
   nameDeletions(branches, word, candidates);
   std::vector<Entry> found = findAll(candidates);
   addInOrder(found, completionsOf(dictionary, branches, word), suggestions);
