@@ -124,7 +124,9 @@ TEST(FindAll, FindsWhatLowerBoundFinds) {
     // The probes of every run of the case go into one call, so that searches
     // of different offsets and runs share the slots. Each probe is split
     // into middle and tail at a few places.
+    // The candidates view the probes' bytes, which stay where they are.
     std::vector<std::vector<std::string>> probes;
+    probes.reserve(c.prefixes.size());
     std::vector<Candidate> candidates;
     for (const std::string& prefix : c.prefixes) {
       const Span run = runOfPrefix(c.dictionary, prefix);
