@@ -162,6 +162,11 @@ TEST_F(LoadDictionaryTest, EntryEndsOrderBeforeEveryByte) {
       {"CR LF and a last line without one", "b\r\na\r\nc", {"A", "B", "C"}},
       {"last line without a line feed, cut short", "b\na!!", {"A", "B"}},
       {"only letterless lines, no final line feed", "\r\n\n--", {""}},
+      // The bytes just outside 'A' to 'Z' and 'a' to 'z' are no letters, at
+      // either edge of a line or as the whole line.
+      {"neighbours of the letter ranges at the edges",
+       "cat[\n[\n@dog`\n{emu\n`\n@\nz{\n"s,
+       {"", "CAT", "DOG", "EMU", "Z"}},
   };
   for (const LoadCase& c : cases) {
     WordList dictionary;
@@ -189,6 +194,62 @@ TEST_F(LoadDictionaryTest, AgreesWithTheModelOnManyCrowdedLines) {
     WordList dictionary;
     loadDictionary(dictionary, writeFile("words.txt", file));
     EXPECT_EQ(dictionary, reference::dictionaryFromText(file)) << lines << " lines";
+  }
+}
+
+// The sort reads seven bytes of each entry at once where a bucket is small.
+// Two entries that agree on those bytes and differ only beyond them stay two,
+// whatever byte stands at each of the seven places: the bytes around the line
+// feed, the letters' neighbours and the ends of the byte range. Twenty lines
+// of their own sort from the first byte on; with 48 lines that start with
+// another letter beside them, they sort from the second.
+TEST_F(LoadDictionaryTest, EntriesAlikeInSevenBytesAtOnceStayApart) {
+  const std::string oddBytes = "\0\001\t\013[`\177\200\377"s;
+  for (const std::size_t others : {0u, 48u}) {
+    const std::size_t from = others == 0 ? 0 : 1;
+    for (const char odd : oddBytes) {
+      std::string file;
+      for (std::size_t i = 0; i < others; ++i) {
+        file += "z" + std::string(1, static_cast<char>('a' + i / 26)) +
+                static_cast<char>('a' + i % 26) + "\n";
+      }
+      for (std::size_t place = 0; place < 7; ++place) {
+        if (from + place == 0) continue;  // an entry starts with a letter
+        std::string seven = "qqqqqqqq";
+        seven[from + place] = odd;
+        file += seven + "a\n" + seven + "b\n" + seven.substr(0, from + place) + "b\n";
+      }
+      WordList dictionary;
+      loadDictionary(dictionary, writeFile("words.txt", file));
+      EXPECT_EQ(dictionary, reference::dictionaryFromText(file))
+          << "byte " << int(static_cast<unsigned char>(odd)) << " with " << others << " others";
+    }
+  }
+}
+
+// Past a long shared start the sort compares whole entries; the repeats that
+// meet there are dropped too, whether the bucket holds only copies of one line
+// or copies among other lines that share its start.
+TEST_F(LoadDictionaryTest, RepeatsOfLongLinesLeaveOneEntry) {
+  const struct {
+    std::size_t length;
+    std::size_t copies;
+    std::size_t others;  // lines with the same start and one more letter
+  } cases[] = {{65, 48, 0}, {66, 49, 0}, {200, 100, 0}, {70, 30, 30}, {130, 60, 5}};
+  for (const auto& c : cases) {
+    const std::string line(c.length, 'w');
+    std::string file;
+    WordList expected = {std::string(c.length, 'W')};
+    for (std::size_t i = 0; i < c.others; ++i) {
+      expected.push_back(std::string(c.length, 'W') + static_cast<char>('A' + i % 26) +
+                         static_cast<char>('A' + i / 26));
+      file += line + static_cast<char>('a' + i % 26) + static_cast<char>('a' + i / 26) + "\n";
+    }
+    for (std::size_t i = 0; i < c.copies; ++i) file += line + "\n";
+    std::sort(expected.begin(), expected.end());
+    WordList dictionary;
+    loadDictionary(dictionary, writeFile("words.txt", file));
+    EXPECT_EQ(dictionary, expected) << c.copies << " copies of " << c.length << " letters";
   }
 }
 

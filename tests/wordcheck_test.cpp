@@ -150,6 +150,28 @@ TEST_F(WordcheckTest, RepeatedLinesLoadInLittleMemory) {
   EXPECT_EQ(run.status, 0);
 }
 
+// A dictionary whose last line has no line feed loads in about the same
+// memory as one that ends with it: the text is read into room for the file
+// and the line feed that its end then gets. Were that room a byte short, the
+// text would move into a buffer twice its size, about 7 MB more.
+TEST_F(WordcheckTest, LastLineWithoutLineFeedNeedsNoMoreMemory) {
+#ifdef SPELL_SANITIZED
+  GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
+#endif
+  std::string lines = distinctWords(35'000, 200);  // 7 MB
+  const std::string first = lines.substr(0, 200);
+  for (const bool lineFeedAtEnd : {true, false}) {
+    if (!lineFeedAtEnd) lines.pop_back();
+    writeFile("long.txt", lines);
+    const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, 26'000), dir_,
+                                      "long.txt\n" + first + "\nn\n");
+    std::string upper = first;
+    for (char& c : upper) c = static_cast<char>(c - 'a' + 'A');
+    EXPECT_EQ(run.output, kDictionaryPrompt + kWordPrompt + found(upper)) << lineFeedAtEnd;
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
 TEST_F(WordcheckTest, ClosedStandardOutputEndsNormally) {
   EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "words.txt\nhelo\ny\nworld\nn\n", ">&-").status, 0);
   EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "", ">&-").status, 0);
