@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "failing_read.h"
+#include "generated_words.h"
 #include "read_text.h"
 #include "reference.h"
 #include "temp_dir.h"
@@ -262,6 +263,31 @@ TEST_F(LoadDictionaryTest, VeryLongLineIsOneEntry) {
   EXPECT_EQ(dictionary[1], "X");
 }
 
+// Files of many pieces, mostly of entries too long to be held inside their
+// strings, which are built piece by piece: entries repeated in other pieces,
+// short entries among them, lines longer than a piece, and lines cut short by
+// the file's end.
+TEST_F(LoadDictionaryTest, LongEntriesAcrossManyPiecesAgreeWithTheModel) {
+  const std::string longWords = distinctWords(100'000, 200);  // 20 MB
+  const std::string longLine = runOf(25'000'000, 'L');
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"long words, then short and repeated ones", longWords + "ab\nCd\n" + longWords + "x"},
+      {"short words between long ones",
+       distinctWords(60'000, 150) + distinctWords(500'000, 6) + distinctWords(60'000, 300)},
+      {"a line longer than a piece among others",
+       longWords.substr(0, 9'000'000) + "--" + longLine + "!\n" + longWords + longLine},
+      {"one line longer than a piece alone", "\t" + longLine + "."},
+  };
+  for (const auto& c : cases) {
+    WordList dictionary;
+    loadDictionary(dictionary, writeFile("words.txt", c.file));
+    EXPECT_TRUE(dictionary == reference::dictionaryFromText(c.file)) << c.name;
+  }
+}
+
 TEST_F(LoadDictionaryTest, LongSharedPrefixesSortWithoutDeepRecursion) {
   // Far more lines than a small bucket, all alike for 20,000 bytes: a byte by
   // byte sort of them would recurse once for every shared byte.
@@ -279,7 +305,15 @@ TEST_F(LoadDictionaryTest, LongSharedPrefixesSortWithoutDeepRecursion) {
   EXPECT_EQ(dictionary, expected);
 }
 
+// The pieces' bytes one after another.
+std::string joined(const TextPieces& text) {
+  std::string all;
+  for (const std::string& piece : text) all += piece;
+  return all;
+}
+
 TEST(ReadWholeText, ReadErrorDropsTheInterruptedLine) {
+  const std::string manyPieces = distinctWords(3'000'000, 7);  // 24 MB
   const struct {
     std::string before;
     bool readable;
@@ -289,30 +323,45 @@ TEST(ReadWholeText, ReadErrorDropsTheInterruptedLine) {
       {"che", true, ""},
       {"apple\n", true, "apple\n"},
       {"apple\nbanana\nche", true, "apple\nbanana\n"},
+      {manyPieces + "che", true, manyPieces},
+      {manyPieces + runOf(20'000'000, 'x'), true, manyPieces},
   };
   for (const auto& c : cases) {
     FailingRead bytes(c.before);
     std::istream in(&bytes);
-    std::string text = "old";
-    EXPECT_EQ(readWholeText(in, text), c.readable) << c.before;
-    EXPECT_EQ(text, c.text) << c.before;
+    TextPieces text = {"old"};
+    EXPECT_EQ(readWholeText(in, text), c.readable) << c.before.size() << " bytes";
+    EXPECT_EQ(joined(text), c.text) << c.before.size() << " bytes";
   }
 }
 
 TEST(ReadWholeText, RunningOutOfMemoryIsNoReadError) {
   OutOfMemoryRead bytes("apple\nbanana\n");
   std::istream in(&bytes);
-  std::string text;
+  TextPieces text;
   EXPECT_THROW(readWholeText(in, text), std::bad_alloc);
 }
 
-TEST(ReadWholeText, ReadsEveryByteToTheEnd) {
-  std::string bytes(200'000, 'a');
-  bytes += "\0\xFF\nlast"s;
-  std::istringstream in(bytes);
-  std::string text = "old";
-  EXPECT_TRUE(readWholeText(in, text));
-  EXPECT_EQ(text, bytes);
+// Each piece but the last ends with a line feed, whatever the lines' lengths,
+// and together they hold every byte; a line longer than a piece ends within
+// one.
+TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
+  const std::string shortLines = distinctWords(3'000'000, 7);  // 24 MB
+  const std::string bytes[] = {
+      runOf(200'000, 'a') + "\0\xFF\nlast"s,
+      shortLines,
+      shortLines + "last",
+      runOf(20'000'000, 'l') + "\n" + shortLines + runOf(30'000'000, 'm'),
+  };
+  for (const std::string& all : bytes) {
+    std::istringstream in(all);
+    TextPieces text = {"old"};
+    EXPECT_TRUE(readWholeText(in, text));
+    EXPECT_EQ(joined(text), all) << all.size() << " bytes";
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+      EXPECT_EQ(text[i].back(), '\n') << "piece " << i << " of " << all.size() << " bytes";
+    }
+  }
 }
 
 TEST_F(LoadDictionaryTest, UnopenableFileWritesOneLineAndKeepsTheList) {
