@@ -201,24 +201,29 @@ TEST_F(LoadDictionaryTest, AgreesWithTheModelOnManyCrowdedLines) {
 // The sort reads seven bytes of each entry at once where a bucket is small.
 // Two entries that agree on those bytes and differ only beyond them stay two,
 // whatever byte stands at each of the seven places: the bytes around the line
-// feed, the letters' neighbours and the ends of the byte range. Twenty lines
-// of their own sort from the first byte on; with 48 lines that start with
-// another letter beside them, they sort from the second.
+// feed, the letters' neighbours and the ends of the byte range. Some twenty
+// lines of their own sort from the first byte on; with 48 lines that start
+// with another letter beside them, they sort from the second.
 TEST_F(LoadDictionaryTest, EntriesAlikeInSevenBytesAtOnceStayApart) {
   const std::string oddBytes = "\0\001\t\013[`\177\200\377"s;
   for (const std::size_t others : {0u, 48u}) {
     const std::size_t from = others == 0 ? 0 : 1;
     for (const char odd : oddBytes) {
       std::string file;
+      const auto addLine = [&file](const std::string& start, char last) {
+        file.append(start).append(1, last).append(1, '\n');
+      };
       for (std::size_t i = 0; i < others; ++i) {
-        file += "z" + std::string(1, static_cast<char>('a' + i / 26)) +
-                static_cast<char>('a' + i % 26) + "\n";
+        addLine("z" + std::string(1, static_cast<char>('a' + i / 26)),
+                static_cast<char>('a' + i % 26));
       }
       for (std::size_t place = 0; place < 7; ++place) {
         if (from + place == 0) continue;  // an entry starts with a letter
-        std::string seven = "qqqqqqqq";
-        seven[from + place] = odd;
-        file += seven + "a\n" + seven + "b\n" + seven.substr(0, from + place) + "b\n";
+        std::string eight = "qqqqqqqq";
+        eight[from + place] = odd;
+        addLine(eight, 'a');
+        addLine(eight, 'b');
+        addLine(eight.substr(0, from + place), 'b');
       }
       WordList dictionary;
       loadDictionary(dictionary, writeFile("words.txt", file));
