@@ -11,7 +11,13 @@
 //                 the number k modulo this in five letters, so that the
 //                 copies after it repeat the first ones
 //   the rest      the body: lines, each written after the shared start
-// Files of more than 16 MB are not tried.
+// Files of more than 5 MB are not tried. The seeds in corpus/load_dictionary
+// reach the sort past a long shared start, the seven bytes that the sort
+// compares at once with odd bytes at each place, and the keys' limit; the one
+// in corpus/load_dictionary_costly, whose mutants are all slow, holds two
+// keys fewer than that limit before its repeated lines, where a limit that
+// forgot the distinct entries found would sort again every two lines: give
+// it as a second corpus to look for such a fault.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -23,7 +29,7 @@
 namespace {
 
 constexpr std::size_t kHeaderBytes = 8;
-constexpr std::size_t kLargestFile = 16'000'000;
+constexpr std::size_t kLargestFile = 5'000'000;
 
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
@@ -44,9 +50,10 @@ std::string inLetters(std::size_t number) {
   return letters;
 }
 
-// The file that an input starting with byte 1 stands for, or an empty string
-// when it would be too large.
-std::string expanded(const std::uint8_t* data, std::size_t size) {
+// The file that an input starting with byte 1 stands for, with only its
+// first copies when copiesWritten is less, or an empty string when the whole
+// file would be too large.
+std::string expanded(const std::uint8_t* data, std::size_t size, std::size_t copiesWritten) {
   const std::string start(data[1], 'p');
   const std::size_t copies = bigEndian(data + 2);
   const std::size_t distinct = bigEndian(data + 5);
@@ -60,22 +67,33 @@ std::string expanded(const std::uint8_t* data, std::size_t size) {
   std::size_t bytes = 0;
   for (const std::string& line : lines) bytes += line.size() + (distinct > 0 ? 6 : 1);
   if (bytes * copies > kLargestFile) return {};
+  copiesWritten = std::min(copies, copiesWritten);
   std::string file;
-  file.reserve(bytes * copies);
-  for (std::size_t k = 0; k < copies; ++k) {
+  file.reserve(bytes * copiesWritten);
+  for (std::size_t k = 0; k < copiesWritten; ++k) {
     const std::string number = distinct > 0 ? inLetters(k % distinct) : std::string();
     for (const std::string& line : lines) file += line + number + '\n';
   }
   return file;
 }
 
+// The copies of the body whose lines are not all repeats of earlier ones.
+std::size_t firstDistinctCopies(const std::uint8_t* data) {
+  const std::size_t distinct = bigEndian(data + 5);
+  return distinct > 0 ? distinct : 1;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const bool expand = size >= kHeaderBytes && data[0] == 1;
-  const std::string text =
-      expand ? expanded(data, size) : std::string(reinterpret_cast<const char*>(data), size);
-  const WordList dictionary = loadedThroughFile(text);
+  WordList dictionary;
+  if (size >= kHeaderBytes && data[0] == 1) {
+    // The model, slow on many lines, is spared the copies that only repeat.
+    const std::string file = expanded(data, size, bigEndian(data + 2));
+    dictionary = loadedThroughFile(file, expanded(data, size, firstDistinctCopies(data)));
+  } else {
+    dictionary = loadedThroughFile(std::string(reinterpret_cast<const char*>(data), size));
+  }
   for (std::size_t i = 0; i < dictionary.size(); ++i) {
     if (!isNormalised(dictionary[i])) std::abort();
     if (i > 0 && !(dictionary[i - 1] < dictionary[i])) std::abort();

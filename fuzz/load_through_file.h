@@ -16,8 +16,10 @@
 #include "spellcore/dictionary.h"
 
 // The list that loadDictionary makes of a file holding the bytes of text.
-// Stops the fuzzer unless it is the list of the straightforward model.
-inline WordList loadedThroughFile(const std::string& text) {
+// Stops the fuzzer unless it is the list that the straightforward model makes
+// of modelText, a text with the same entries: text itself, or a shorter text
+// without some of its repeated lines.
+inline WordList loadedThroughFile(const std::string& text, const std::string& modelText) {
   // A file of its own in the system's temporary folder, so that fuzzers
   // running side by side never share one.
   std::string path = (std::filesystem::temp_directory_path() / "fuzz-dictionary-XXXXXX").string();
@@ -28,8 +30,10 @@ inline WordList loadedThroughFile(const std::string& text) {
   WordList dictionary;
   loadDictionary(dictionary, path);
   std::filesystem::remove(path);
-  if (dictionary != reference::dictionaryFromText(text)) std::abort();
+  if (dictionary != reference::dictionaryFromText(modelText)) std::abort();
   return dictionary;
 }
+
+inline WordList loadedThroughFile(const std::string& text) { return loadedThroughFile(text, text); }
 
 #endif  // FUZZ_LOAD_THROUGH_FILE_H
