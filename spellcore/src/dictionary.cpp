@@ -252,9 +252,9 @@ constexpr std::uintmax_t kPiecesOfALargeFile = 32;
 void reserveForFile(TextPieces& text, const std::string& filename) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(filename, error);
-  if (error) return;
   const std::uintmax_t piece =
       std::min(size, std::max<std::uintmax_t>(kPieceBytes, size / kPiecesOfALargeFile));
+  if (error || piece >= std::string().max_size()) return;
   text.assign(1, std::string());
   text.front().reserve(static_cast<std::size_t>(piece) + 1);
 }
@@ -288,6 +288,7 @@ bool readWholeText(std::istream& in, TextPieces& text) {
   std::size_t full = pieceBytes;                 // the size at which the last piece is cut
   std::size_t lastLineFeed = std::string::npos;  // in the last piece
   bool readSomething = false;
+  bool readable = true;
   std::streambuf& bytes = *in.rdbuf();
   try {
     // Each copy takes only what the buffer already holds, so that a failed
@@ -316,11 +317,10 @@ bool readWholeText(std::istream& in, TextPieces& text) {
     // Running out of memory is no read error and goes on to the caller.
     in.setstate(std::ios::badbit);
     text.back().resize(lastLineFeed == std::string::npos ? 0 : lastLineFeed + 1);
-    if (text.back().empty()) text.pop_back();
-    return readSomething;
+    readable = readSomething;
   }
   if (text.back().empty()) text.pop_back();
-  return true;
+  return readable;
 }
 
 void toUpperWord(std::string& word) {
