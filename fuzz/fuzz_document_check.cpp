@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The pass over arbitrary document bytes: one record per token, in order, on
 // the screen and in the report file, each naming the normalised token, with
-// the suggestions of the straightforward model.
+// the suggestions of the straightforward model, on a dictionary loaded from a
+// file as the program loads it.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "document_check.h"
+#include "load_through_file.h"
 #include "reference.h"
 #include "spellcore/dictionary.h"
 
@@ -64,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string input(reinterpret_cast<const char*>(data), size);
   const std::size_t separator = input.find('\0');
   if (separator == std::string::npos) return 0;
-  const WordList dictionary = reference::dictionaryFromText(input.substr(0, separator));
+  const WordList dictionary = loadedThroughFile(input.substr(0, separator));
   const std::string document = input.substr(separator + 1);
 
   std::istringstream in(document);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Suggestions on an arbitrary small dictionary and word: sorted, free of
+// Suggestions on an arbitrary small dictionary, loaded from a file, and word:
+// the dictionary the model's, and the suggestions sorted, free of
 // duplicates, every suggestion an entry, the word unchanged, and the same
 // list as the model that tests each entry on its own; for words short enough,
 // the same list as the candidate-by-candidate model too, whose cost grows with
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "load_through_file.h"
 #include "reference.h"
 #include "spellcore/dictionary.h"
 #include "spellcore/suggestions.h"
@@ -21,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t lineFeed = std::min(input.find('\n'), input.size());
   const std::string original = input.substr(0, lineFeed);
   const WordList dictionary =
-      reference::dictionaryFromText(lineFeed < input.size() ? input.substr(lineFeed + 1) : "");
+      loadedThroughFile(lineFeed < input.size() ? input.substr(lineFeed + 1) : "");
 
   std::string word = original;
   SuggestionList suggestions;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "failing_read.h"
+#include "generated_words.h"
 #include "read_text.h"
 #include "reference.h"
 #include "temp_dir.h"
@@ -162,6 +163,11 @@ TEST_F(LoadDictionaryTest, EntryEndsOrderBeforeEveryByte) {
       {"CR LF and a last line without one", "b\r\na\r\nc", {"A", "B", "C"}},
       {"last line without a line feed, cut short", "b\na!!", {"A", "B"}},
       {"only letterless lines, no final line feed", "\r\n\n--", {""}},
+      // The bytes just outside 'A' to 'Z' and 'a' to 'z' are no letters, at
+      // either edge of a line or as the whole line.
+      {"neighbours of the letter ranges at the edges",
+       "cat[\n[\n@dog`\n{emu\n`\n@\nz{\n"s,
+       {"", "CAT", "DOG", "EMU", "Z"}},
   };
   for (const LoadCase& c : cases) {
     WordList dictionary;
@@ -192,6 +198,67 @@ TEST_F(LoadDictionaryTest, AgreesWithTheModelOnManyCrowdedLines) {
   }
 }
 
+// The sort reads seven bytes of each entry at once where a bucket is small.
+// Two entries that agree on those bytes and differ only beyond them stay two,
+// whatever byte stands at each of the seven places: the bytes around the line
+// feed, the letters' neighbours and the ends of the byte range. Some twenty
+// lines of their own sort from the first byte on; with 48 lines that start
+// with another letter beside them, they sort from the second.
+TEST_F(LoadDictionaryTest, EntriesAlikeInSevenBytesAtOnceStayApart) {
+  const std::string oddBytes = "\0\001\t\013[`\177\200\377"s;
+  for (const std::size_t others : {0u, 48u}) {
+    const std::size_t from = others == 0 ? 0 : 1;
+    for (const char odd : oddBytes) {
+      std::string file;
+      const auto addLine = [&file](const std::string& start, char last) {
+        file.append(start).append(1, last).append(1, '\n');
+      };
+      for (std::size_t i = 0; i < others; ++i) {
+        addLine("z" + std::string(1, static_cast<char>('a' + i / 26)),
+                static_cast<char>('a' + i % 26));
+      }
+      for (std::size_t place = 0; place < 7; ++place) {
+        if (from + place == 0) continue;  // an entry starts with a letter
+        std::string eight = "qqqqqqqq";
+        eight[from + place] = odd;
+        addLine(eight, 'a');
+        addLine(eight, 'b');
+        addLine(eight.substr(0, from + place), 'b');
+      }
+      WordList dictionary;
+      loadDictionary(dictionary, writeFile("words.txt", file));
+      EXPECT_EQ(dictionary, reference::dictionaryFromText(file))
+          << "byte " << int(static_cast<unsigned char>(odd)) << " with " << others << " others";
+    }
+  }
+}
+
+// Past a long shared start the sort compares whole entries; the repeats that
+// meet there are dropped too, whether the bucket holds only copies of one line
+// or copies among other lines that share its start.
+TEST_F(LoadDictionaryTest, RepeatsOfLongLinesLeaveOneEntry) {
+  const struct {
+    std::size_t length;
+    std::size_t copies;
+    std::size_t others;  // lines with the same start and one more letter
+  } cases[] = {{65, 48, 0}, {66, 49, 0}, {200, 100, 0}, {70, 30, 30}, {130, 60, 5}};
+  for (const auto& c : cases) {
+    const std::string line(c.length, 'w');
+    std::string file;
+    WordList expected = {std::string(c.length, 'W')};
+    for (std::size_t i = 0; i < c.others; ++i) {
+      expected.push_back(std::string(c.length, 'W') + static_cast<char>('A' + i % 26) +
+                         static_cast<char>('A' + i / 26));
+      file += line + static_cast<char>('a' + i % 26) + static_cast<char>('a' + i / 26) + "\n";
+    }
+    for (std::size_t i = 0; i < c.copies; ++i) file += line + "\n";
+    std::sort(expected.begin(), expected.end());
+    WordList dictionary;
+    loadDictionary(dictionary, writeFile("words.txt", file));
+    EXPECT_EQ(dictionary, expected) << c.copies << " copies of " << c.length << " letters";
+  }
+}
+
 TEST_F(LoadDictionaryTest, VeryLongLineIsOneEntry) {
   const std::string line(1 << 20, 'q');
   WordList dictionary;
@@ -199,6 +266,31 @@ TEST_F(LoadDictionaryTest, VeryLongLineIsOneEntry) {
   ASSERT_EQ(dictionary.size(), 2u);
   EXPECT_EQ(dictionary[0], std::string(line.size(), 'Q'));
   EXPECT_EQ(dictionary[1], "X");
+}
+
+// Files of many pieces, mostly of entries too long to be held inside their
+// strings, which are built piece by piece: entries repeated in other pieces,
+// short entries among them, lines longer than a piece, and lines cut short by
+// the file's end.
+TEST_F(LoadDictionaryTest, LongEntriesAcrossManyPiecesAgreeWithTheModel) {
+  const std::string longWords = distinctWords(100'000, 200);  // 20 MB
+  const std::string longLine = runOf(25'000'000, 'L');
+  const struct {
+    const char* name;
+    std::string file;
+  } cases[] = {
+      {"long words, then short and repeated ones", longWords + "ab\nCd\n" + longWords + "x"},
+      {"short words between long ones",
+       distinctWords(60'000, 150) + distinctWords(500'000, 6) + distinctWords(60'000, 300)},
+      {"a line longer than a piece among others",
+       longWords.substr(0, 9'000'000) + "--" + longLine + "!\n" + longWords + longLine},
+      {"one line longer than a piece alone", "\t" + longLine + "."},
+  };
+  for (const auto& c : cases) {
+    WordList dictionary;
+    loadDictionary(dictionary, writeFile("words.txt", c.file));
+    EXPECT_TRUE(dictionary == reference::dictionaryFromText(c.file)) << c.name;
+  }
 }
 
 TEST_F(LoadDictionaryTest, LongSharedPrefixesSortWithoutDeepRecursion) {
@@ -218,7 +310,15 @@ TEST_F(LoadDictionaryTest, LongSharedPrefixesSortWithoutDeepRecursion) {
   EXPECT_EQ(dictionary, expected);
 }
 
+// The pieces' bytes one after another.
+std::string joined(const TextPieces& text) {
+  std::string all;
+  for (const std::string& piece : text) all += piece;
+  return all;
+}
+
 TEST(ReadWholeText, ReadErrorDropsTheInterruptedLine) {
+  const std::string manyPieces = distinctWords(3'000'000, 7);  // 24 MB
   const struct {
     std::string before;
     bool readable;
@@ -228,30 +328,45 @@ TEST(ReadWholeText, ReadErrorDropsTheInterruptedLine) {
       {"che", true, ""},
       {"apple\n", true, "apple\n"},
       {"apple\nbanana\nche", true, "apple\nbanana\n"},
+      {manyPieces + "che", true, manyPieces},
+      {manyPieces + runOf(20'000'000, 'x'), true, manyPieces},
   };
   for (const auto& c : cases) {
     FailingRead bytes(c.before);
     std::istream in(&bytes);
-    std::string text = "old";
-    EXPECT_EQ(readWholeText(in, text), c.readable) << c.before;
-    EXPECT_EQ(text, c.text) << c.before;
+    TextPieces text = {"old"};
+    EXPECT_EQ(readWholeText(in, text), c.readable) << c.before.size() << " bytes";
+    EXPECT_EQ(joined(text), c.text) << c.before.size() << " bytes";
   }
 }
 
 TEST(ReadWholeText, RunningOutOfMemoryIsNoReadError) {
   OutOfMemoryRead bytes("apple\nbanana\n");
   std::istream in(&bytes);
-  std::string text;
+  TextPieces text;
   EXPECT_THROW(readWholeText(in, text), std::bad_alloc);
 }
 
-TEST(ReadWholeText, ReadsEveryByteToTheEnd) {
-  std::string bytes(200'000, 'a');
-  bytes += "\0\xFF\nlast"s;
-  std::istringstream in(bytes);
-  std::string text = "old";
-  EXPECT_TRUE(readWholeText(in, text));
-  EXPECT_EQ(text, bytes);
+// Each piece but the last ends with a line feed, whatever the lines' lengths,
+// and together they hold every byte; a line longer than a piece ends within
+// one.
+TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
+  const std::string shortLines = distinctWords(3'000'000, 7);  // 24 MB
+  const std::string bytes[] = {
+      runOf(200'000, 'a') + "\0\xFF\nlast"s,
+      shortLines,
+      shortLines + "last",
+      runOf(20'000'000, 'l') + "\n" + shortLines + runOf(30'000'000, 'm'),
+  };
+  for (const std::string& all : bytes) {
+    std::istringstream in(all);
+    TextPieces text = {"old"};
+    EXPECT_TRUE(readWholeText(in, text));
+    EXPECT_EQ(joined(text), all) << all.size() << " bytes";
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+      EXPECT_EQ(text[i].back(), '\n') << "piece " << i << " of " << all.size() << " bytes";
+    }
+  }
 }
 
 TEST_F(LoadDictionaryTest, UnopenableFileWritesOneLineAndKeepsTheList) {

@@ -27,6 +27,14 @@ std::string missing(const std::string& word, const std::string& suggestionLines)
          suggestionLines + "\n" + kAgainPrompt;
 }
 
+// The word with 'a' to 'z' upper-cased.
+std::string upperCased(std::string word) {
+  for (char& c : word) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return word;
+}
+
 struct DialogueCase {
   const char* name;
   std::string input;
@@ -179,6 +187,44 @@ TEST_F(WordcheckTest, RepeatedLinesLoadInLittleMemory) {
                             kAgainPrompt + kWordPrompt +
                             "\nCTA is not in the dictionary.\n\nSuggestions\n-----------\nCAT\n\n" +
                             kAgainPrompt);
+  EXPECT_EQ(run.status, 0);
+}
+
+// A dictionary whose last line has no line feed loads in about the same
+// memory as one that ends with it: the text is read into room for the file
+// and the line feed that its end then gets. Were that room a byte short, the
+// text would move into a buffer twice its size, about 7 MB more.
+TEST_F(WordcheckTest, LastLineWithoutLineFeedNeedsNoMoreMemory) {
+#ifdef SPELL_SANITIZED
+  GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
+#endif
+  std::string lines = distinctWords(35'000, 200);  // 7 MB
+  const std::string first = lines.substr(0, 200);
+  for (const bool lineFeedAtEnd : {true, false}) {
+    if (!lineFeedAtEnd) lines.pop_back();
+    writeFile("long.txt", lines);
+    const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, 26'000), dir_,
+                                      "long.txt\n" + first + "\nn\n");
+    EXPECT_EQ(run.output, kDictionaryPrompt + kWordPrompt + found(upperCased(first)))
+        << lineFeedAtEnd;
+    EXPECT_EQ(run.status, 0);
+  }
+}
+
+// Entries too long to be held inside their strings need memory of their own
+// as large as the text: the text is released piece by piece as they are
+// built, so that the two are never held whole at once, which would take some
+// 100 MB here.
+TEST_F(WordcheckTest, LongEntriesLoadInLittleMoreThanTheFile) {
+#ifdef SPELL_SANITIZED
+  GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
+#endif
+  const std::string words = distinctWords(200'000, 200);  // 40 MB
+  writeFile("long.txt", words);
+  const std::string last = words.substr(words.size() - 201, 200);
+  const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, 80'000), dir_,
+                                    "long.txt\n" + last + "\nn\n");
+  EXPECT_EQ(run.output, kDictionaryPrompt + kWordPrompt + found(upperCased(last)));
   EXPECT_EQ(run.status, 0);
 }
 

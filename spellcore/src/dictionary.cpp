@@ -21,11 +21,14 @@
 #include "read_text.h"
 #include "sort_words.h"
 
-// The loader holds the file's text and, while it sorts, two pointers for each
-// line that has a letter, up to a limit past which repeated lines are dropped
-// (see entryKeys); then one pointer for each distinct entry beside the
-// finished list. A line without letters costs nothing but one flag, however
-// many there are.
+// The loader holds the file's text, in pieces of whole lines, and, while it
+// sorts, two pointers for each line that has a letter, up to a limit past
+// which repeated lines are dropped (see entryKeys); then one pointer for each
+// distinct entry beside the finished list. A line without letters costs
+// nothing but one flag, however many there are. Where entries are too long to
+// be held inside their strings, each piece of the text is released as soon as
+// its entries are built, so that the text and the entries' copies of it are
+// never held whole at once.
 
 namespace {
 
@@ -102,42 +105,129 @@ constexpr std::size_t kKeysAlways = std::size_t{1} << 19;
 // entries found so far: the keys and the sort's second buffer then stay
 // within half the file's size, 48 bytes for each distinct entry, and 8 MB.
 // Most dictionaries never reach it.
-std::vector<const char*> entryKeys(const std::string& marked, std::size_t entries) {
+std::vector<const char*> entryKeys(const TextPieces& marked, std::size_t entries) {
+  std::size_t size = 0;
+  for (const std::string& piece : marked) size += piece.size();
   const auto limitFor = [&](std::size_t distinct) {
-    return std::min(entries, marked.size() / 32 + 3 * distinct + kKeysAlways);
+    return std::min(entries, size / 32 + 3 * distinct + kKeysAlways);
   };
   std::vector<const char*> keys;
   keys.reserve(limitFor(0));
-  const char* const end = marked.data() + marked.size();
-  for (const char* line = marked.data(); line < end;) {
-    const char* const lineEnd = lineFeedAt(line, end);
-    const char* const first = firstLetter(line, lineEnd);
-    if (first != lineEnd) {
-      if (keys.size() == keys.capacity()) {
-        sortAndRemoveDuplicates(keys);
-        keys.reserve(limitFor(keys.size()));
+  for (const std::string& piece : marked) {
+    const char* const end = piece.data() + piece.size();
+    for (const char* line = piece.data(); line < end;) {
+      const char* const lineEnd = lineFeedAt(line, end);
+      const char* const first = firstLetter(line, lineEnd);
+      if (first != lineEnd) {
+        if (keys.size() == keys.capacity()) {
+          sortAndRemoveDuplicates(keys);
+          keys.reserve(limitFor(keys.size()));
+        }
+        keys.push_back(first);
       }
-      keys.push_back(first);
+      line = lineEnd + 1;
     }
-    line = lineEnd + 1;
   }
   return keys;
 }
 
+// The longest entry that a string holds without memory of its own.
+std::size_t shortEntryRoom() { return std::string().capacity(); }
+
+// The end of the entry at key when it has at most room bytes, else null. The
+// search stops at the line feed that ends the entry.
+const char* shortEntryEnd(const char* key, std::size_t room) {
+  return static_cast<const char*>(std::memchr(key, '\n', room + 1));
+}
+
+// The line feed that ends the entry at key.
+const char* entryEnd(const char* key, std::size_t room) {
+  if (const char* end = shortEntryEnd(key, room)) return end;
+  const char* end = key + room + 1;
+  while (*end != '\n') ++end;
+  return end;
+}
+
+// The entries of the sorted keys, built in their order.
+void buildInOrder(const std::vector<const char*>& keys, WordList& list) {
+  const std::size_t room = shortEntryRoom();
+  for (const char* key : keys) list.emplace_back(key, entryEnd(key, room));
+}
+
+// The piece, cut down to the entry of length bytes at start, keeping its room.
+std::string pieceAsEntry(std::string piece, std::size_t start, std::size_t length) {
+  piece.erase(start + length);
+  piece.erase(0, start);
+  return piece;
+}
+
+// Builds list[first + i] for each key i that points into the piece, then
+// releases the piece. An entry longer than half the piece takes the piece's
+// own buffer instead of a copy of it.
+void buildFromPiece(std::string& piece, const std::vector<const char*>& keys, WordList& list,
+                    std::size_t first) {
+  const char* const begin = piece.data();
+  const char* const end = begin + piece.size();
+  const std::less<const char*> before;
+  std::size_t taker = keys.size();
+  std::size_t takerLength = 0;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const char* const key = keys[i];
+    if (key == nullptr || before(key, begin) || !before(key, end)) continue;
+    const auto length = static_cast<std::size_t>(lineFeedAt(key, end) - key);
+    if (length > piece.size() / 2) {
+      taker = i;
+      takerLength = length;
+    } else {
+      list[first + i] = std::string(key, length);
+    }
+  }
+  if (taker < keys.size()) {
+    const auto start = static_cast<std::size_t>(keys[taker] - begin);
+    list[first + taker] = pieceAsEntry(std::move(piece), start, takerLength);
+  }
+  std::string().swap(piece);  // assigning an empty string would keep the buffer
+}
+
+// The entries of the sorted keys: the short ones in the keys' order, then the
+// others piece by piece, each piece released once its entries are built.
+void buildPieceByPiece(std::vector<const char*>& keys, TextPieces& text, WordList& list) {
+  const std::size_t first = list.size();
+  list.resize(first + keys.size());
+  const std::size_t room = shortEntryRoom();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (const char* end = shortEntryEnd(keys[i], room)) {
+      list[first + i].assign(keys[i], end);
+      keys[i] = nullptr;
+    }
+  }
+  for (std::string& piece : text) buildFromPiece(piece, keys, list, first);
+}
+
 // The sorted entries of the text's lines: the empty word first when a line
-// had no letter, then the entry of each key.
-WordList entriesOf(std::string& text) {
-  if (!text.empty() && text.back() != '\n') text.push_back('\n');
-  toUpperWord(text);
+// had no letter, then the entry of each key. The text may be released.
+WordList entriesOf(TextPieces& text) {
+  if (!text.empty() && text.back().back() != '\n') text.back().push_back('\n');
   bool hasEmptyWord = false;
-  const std::size_t entries = markEntryEnds(text, hasEmptyWord);
+  std::size_t entries = 0;
+  std::size_t size = 0;
+  for (std::string& piece : text) {
+    toUpperWord(piece);
+    entries += markEntryEnds(piece, hasEmptyWord);
+    size += piece.size();
+  }
   std::vector<const char*> keys = entryKeys(text, entries);
   sortAndRemoveDuplicates(keys);
   WordList list;
   list.reserve(keys.size() + (hasEmptyWord ? 1 : 0));
   if (hasEmptyWord) list.emplace_back();
-  const char* const end = text.data() + text.size();
-  for (const char* key : keys) list.emplace_back(key, lineFeedAt(key, end));
+  // Where the file holds more bytes for each entry than a string holds
+  // without memory of its own, most entries need that memory.
+  if (size > keys.size() * shortEntryRoom()) {
+    buildPieceByPiece(keys, text, list);
+  } else {
+    buildInOrder(keys, list);
+  }
   return list;
 }
 
@@ -154,39 +244,85 @@ WordList mergedWith(WordList loaded, WordList earlier) {
   return merged;
 }
 
-// Room for the whole file and one more byte, when its size is known, so
-// that the text is never moved while it is read.
-void reserveForFile(std::string& text, const std::string& filename) {
+// Pieces of the text hold at least this much, and a thirty-second part of a
+// larger file, so that one piece more or less is a small part of the peak.
+constexpr std::size_t kPieceBytes = std::size_t{8} << 20;
+constexpr std::uintmax_t kPiecesOfALargeFile = 32;
+
+// Room for the file's first piece and one more byte, when the file's size is
+// known, so that a file of one piece is never moved while it is read.
+void reserveForFile(TextPieces& text, const std::string& filename) {
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(filename, error);
-  if (!error && size < text.max_size()) text.reserve(static_cast<std::size_t>(size) + 1);
+  const std::uintmax_t piece =
+      std::min(size, std::max<std::uintmax_t>(kPieceBytes, size / kPiecesOfALargeFile));
+  if (error || piece >= std::string().max_size()) return;
+  text.assign(1, std::string());
+  text.front().reserve(static_cast<std::size_t>(piece) + 1);
+}
+
+// The position of the last line feed among the count bytes of piece from
+// from on, or npos.
+std::size_t lastLineFeedIn(const std::string& piece, std::size_t from, std::size_t count) {
+  const std::size_t found = std::string_view(piece.data() + from, count).rfind('\n');
+  return found == std::string_view::npos ? std::string::npos : from + found;
+}
+
+// Starts a new last piece with the bytes of the last one after its line feed
+// at lastLineFeed, with room for pieceBytes and one more byte.
+void startNextPiece(TextPieces& text, std::size_t lastLineFeed, std::size_t pieceBytes) {
+  std::string next;
+  next.reserve(pieceBytes + 1);
+  next.assign(text.back(), lastLineFeed + 1);
+  text.back().resize(lastLineFeed + 1);
+  text.push_back(std::move(next));
 }
 
 }  // namespace
 
-bool readWholeText(std::istream& in, std::string& text) {
+bool readWholeText(std::istream& in, TextPieces& text) {
+  std::string first = text.empty() ? std::string() : std::move(text.front());
+  first.clear();
+  const std::size_t pieceBytes =
+      std::max(kPieceBytes, first.capacity() > 0 ? first.capacity() - 1 : 0);
   text.clear();
+  text.push_back(std::move(first));
+  std::size_t full = pieceBytes;                 // the size at which the last piece is cut
+  std::size_t lastLineFeed = std::string::npos;  // in the last piece
+  bool readSomething = false;
+  bool readable = true;
   std::streambuf& bytes = *in.rdbuf();
   try {
     // Each copy takes only what the buffer already holds, so that a failed
     // refill loses no byte that was read before it.
     while (bytes.sgetc() != std::char_traits<char>::eof()) {
-      const std::size_t held = text.size();
-      text.resize(held + static_cast<std::size_t>(bytes.in_avail()));
-      const std::streamsize copied =
-          bytes.sgetn(text.data() + held, static_cast<std::streamsize>(text.size() - held));
-      text.resize(held + static_cast<std::size_t>(copied));
+      if (text.back().size() == full && lastLineFeed == std::string::npos) {
+        full *= 2;
+        text.back().reserve(full + 1);
+      } else if (text.back().size() == full) {
+        startNextPiece(text, lastLineFeed, pieceBytes);
+        full = pieceBytes;
+        lastLineFeed = std::string::npos;
+      }
+      std::string& piece = text.back();
+      const std::size_t held = piece.size();
+      piece.resize(held + std::min(static_cast<std::size_t>(bytes.in_avail()), full - held));
+      const auto copied = static_cast<std::size_t>(
+          bytes.sgetn(piece.data() + held, static_cast<std::streamsize>(piece.size() - held)));
+      piece.resize(held + copied);
+      readSomething = readSomething || copied > 0;
+      const std::size_t found = lastLineFeedIn(piece, held, copied);
+      if (found != std::string::npos) lastLineFeed = found;
     }
-    return true;
   } catch (const std::ios_base::failure&) {
     // A file stream reports a failed read by throwing this from its buffer.
     // Running out of memory is no read error and goes on to the caller.
     in.setstate(std::ios::badbit);
-    const bool readSomething = !text.empty();
-    const std::size_t lastLineFeed = text.rfind('\n');
-    text.resize(lastLineFeed == std::string::npos ? 0 : lastLineFeed + 1);
-    return readSomething;
+    text.back().resize(lastLineFeed == std::string::npos ? 0 : lastLineFeed + 1);
+    readable = readSomething;
   }
+  if (text.back().empty()) text.pop_back();
+  return readable;
 }
 
 void toUpperWord(std::string& word) {
@@ -220,7 +356,7 @@ void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename)
   // A file stream reports a lack of memory for the file's structure as a
   // failed open: the error number tells the two apart.
   if (!inFile.is_open() && errno == ENOMEM) throw std::bad_alloc();
-  std::string text;
+  TextPieces text;
   if (inFile.is_open()) reserveForFile(text, dictionaryFilename);
   if (!inFile.is_open() || !readWholeText(inFile, text)) {
     std::cout << "Error: Failed to open dictionary file " + dictionaryFilename + '\n' << std::flush;
@@ -229,7 +365,7 @@ void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename)
   inFile.close();
   WordList loaded = entriesOf(text);
   // The text and the keys are gone before any further copy is made.
-  text = std::string();
+  text = TextPieces();
   if (!dictionary.empty()) loaded = mergedWith(std::move(loaded), dictionary);
   dictionary.swap(loaded);
 }
