@@ -64,7 +64,8 @@ if ((${#missing[@]})); then
 fi
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-commit=$(git rev-parse --verify "${revision:-$(bench/last_release.sh)}^{commit}")
+revision=${revision:-$(bench/last_release.sh)}
+commit=$(git rev-parse --verify "$revision^{commit}")
 name=$(git log -1 --format="%h (%ad, %s)" --date=short "$commit")
 bin=build-bench
 work=$(mktemp -d)
@@ -121,7 +122,7 @@ else
   # appended: 5,056,360 entries.
   inputs=$(bench/make_load_inputs.sh "$work/load")
   miss_lists=("$small" "$small-large" "$small-huge" "$large" "$inputs/list5m.txt")
-  load_lists=("$small" "$large" "$inputs/list5m.txt")
+  load_lists=("$small" "$large" "$inputs/list5m.txt" "$inputs/words40.txt")
   memory_lists=("$inputs/lf100.txt" "$inputs/words40.txt" "$inputs/words94.txt" "$large"
     "$inputs/list5m.txt" "$inputs/long200.txt")
 fi
@@ -247,7 +248,8 @@ for list in "${memory_lists[@]}"; do
   for side in today revision; do
     command time -o "$work/time" -f '%e s, peak %M KiB' "${per_core[$side]}/load_bench" "$list" \
       >"$work/entries"
-    echo "$(basename "$list") ($(stat -c %s "$list") bytes, $(cat "$work/entries")), $side: $(cat "$work/time")"
+    echo "$(basename "$list") ($(stat -c %s "$list") bytes, $(cat "$work/entries")," \
+      "$([[ $side == today ]] && echo today || echo "${commit:0:7}")): $(cat "$work/time")"
   done
 done
 
