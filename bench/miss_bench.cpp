@@ -42,8 +42,8 @@ double timeAll(const WordList& dictionary, std::vector<std::string>& typos) {
 }
 
 double medianMicrosecondsPerWord(const WordList& dictionary, std::vector<std::string>& typos) {
-  std::vector<double> passes;
-  for (int pass = 0; pass < 5; ++pass) passes.push_back(timeAll(dictionary, typos));
+  std::vector<double> passes(5);
+  for (double& pass : passes) pass = timeAll(dictionary, typos);
   std::sort(passes.begin(), passes.end());
   return passes[passes.size() / 2] * 1e6 / static_cast<double>(typos.size());
 }

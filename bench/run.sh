@@ -66,7 +66,7 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
 revision=${revision:-$(bench/last_release.sh)}
 commit=$(git rev-parse --verify "$revision^{commit}")
-name=$(git log -1 --format="%h (%ad, %s)" --date=short "$commit")
+name=$(git log -1 --format=%h "$commit")
 bin=build-bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -97,7 +97,7 @@ build_revision() {
   build_per_core "$dir/per_core" "$PWD/$dir/build/spellcore/libspellcore.a" "$PWD/$dir/src/spellcore/include"
 }
 
-echo "== building today's tree, and $name beside it"
+echo "== building today's tree, and beside it $(git log -1 --format="%h (%ad, %s)" --date=short "$commit")"
 cmake --workflow --preset bench
 build_per_core "$bin/per_core" "$PWD/$bin/spellcore/libspellcore.a" "$PWD/spellcore/include"
 build_revision
@@ -206,7 +206,7 @@ side_by_side() {
     ratios+=("$(awk -v t="$today" -v r="$revision" 'BEGIN { printf "%.3f\n", r / t }')")
   done
   printf '%-44s today %9s %s, %s %9s %s, ratio %s (%s to %s)\n' "$what" "$(median "${todays[@]}")" \
-    "$unit" "${commit:0:7}" "$(median "${revisions[@]}")" "$unit" "$(median "${ratios[@]}")" \
+    "$unit" "$name" "$(median "${revisions[@]}")" "$unit" "$(median "${ratios[@]}")" \
     "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n 1p)" "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n '$p')"
 }
 
@@ -249,7 +249,7 @@ for list in "${memory_lists[@]}"; do
     command time -o "$work/time" -f '%e s, peak %M KiB' "${per_core[$side]}/load_bench" "$list" \
       >"$work/entries"
     echo "$(basename "$list") ($(stat -c %s "$list") bytes, $(cat "$work/entries")," \
-      "$([[ $side == today ]] && echo today || echo "${commit:0:7}")): $(cat "$work/time")"
+      "$([[ $side == today ]] && echo today || echo "$name")): $(cat "$work/time")"
   done
 done
 
