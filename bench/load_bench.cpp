@@ -1,63 +1,59 @@
 // SPDX-License-Identifier: MIT
-// The dictionary loader against the previous one, side by side in one run, on
-// the two real word lists and on a list of 5,000,000 entries made from the
-// larger one (each of its lines with each of the letters Q J X Z K V W F
-// appended), which is written to a temporary file for the run. Before the
-// timing, both loaders' lists are compared entry for entry.
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
+// load_bench FILE
+// load_bench list FILE
+// load_bench time FILE LOADS
+//
+// Loading, for the core this program is linked against. With FILE alone,
+// loads it once and writes the number of entries, and nothing else, so that
+// GNU time's peak memory is the load's. With `list`, writes every entry of
+// the loaded list, one a line, so that two cores can be compared byte for
+// byte. With `time`, loads the file LOADS times and writes the median time of
+// one load in milliseconds. bench/run.sh builds this program once for each
+// core and runs the two in turns.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <iostream>
 #include <string>
+#include <vector>
 
-#include "previous.h"
 #include "spellcore/dictionary.h"
-#include "word_lists.h"
 
 namespace {
 
-const std::string& listPath(int list) {
-  static const std::string paths[] = {kWordLists[0], kWordLists[1],
-                                      writeEightfoldList(kWordLists[1])};
-  return paths[list];
-}
-
-template <void (*Load)(WordList&, const std::string&)>
-void loadList(benchmark::State& state) {
-  const std::string& path = listPath(static_cast<int>(state.range(0)));
-  WordList loaded;
-  if (!path.empty()) Load(loaded, path);
-  if (loaded.empty()) {
-    state.SkipWithError("word list missing: install wamerican and wamerican-insane");
-    return;
-  }
-  WordList before;
-  previous::loadDictionary(before, path);
-  if (loaded != before) {
-    state.SkipWithError("the two loaders disagree");
-    return;
-  }
-  for (auto _ : state) {
+double medianMillisecondsPerLoad(const std::string& path, int loads) {
+  std::vector<double> times;
+  for (int load = 0; load < loads; ++load) {
+    const auto start = std::chrono::steady_clock::now();
     WordList dictionary;
-    Load(dictionary, path);
-    benchmark::DoNotOptimize(dictionary.data());
+    loadDictionary(dictionary, path);
+    times.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+            .count());
   }
-  state.counters["entries"] = static_cast<double>(loaded.size());
+  std::sort(times.begin(), times.end());
+  return times[times.size() / 2];
 }
-
-void BM_Load(benchmark::State& state) { loadList<loadDictionary>(state); }
-void BM_PreviousLoad(benchmark::State& state) { loadList<previous::loadDictionary>(state); }
-
-// 0: 102,480 entries, 1: 631,969 entries, 2: 5,056,360 entries.
-BENCHMARK(BM_Load)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PreviousLoad)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (!listPath(2).empty()) std::filesystem::remove(listPath(2));
+  const std::string mode = argc > 2 ? argv[1] : "";
+  if (argc == 2) {
+    WordList dictionary;
+    loadDictionary(dictionary, argv[1]);
+    std::cout << dictionary.size() << " entries\n";
+  } else if (argc == 3 && mode == "list") {
+    WordList dictionary;
+    loadDictionary(dictionary, argv[2]);
+    for (const std::string& entry : dictionary) std::cout << entry << '\n';
+  } else if (argc == 4 && mode == "time") {
+    std::printf("%.3f\n", medianMillisecondsPerLoad(argv[2], std::max(1, std::stoi(argv[3]))));
+  } else {
+    std::cerr << "usage: load_bench FILE\n"
+                 "       load_bench list FILE\n"
+                 "       load_bench time FILE LOADS\n";
+    return 2;
+  }
   return 0;
 }

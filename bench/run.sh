@@ -4,20 +4,57 @@
 #   - micro-benchmarks of loading, lookup and suggestions (Google Benchmark);
 #   - whole runs of doccheck against doccheck_reference, the same program
 #     built on the straightforward model of the core (hyperfine), with ratios;
-#   - peak memory on a large document and time on one very long token;
-#   - one missing word's cost, today's generator against the previous one in
-#     one process, and whole runs on Bible verses against doccheck_previous,
-#     doccheck built on the previous core;
-#   - loading, today's loader against the previous one, speed and peak memory.
-# Usage: bench/run.sh [TOKENS]   (default 50000 tokens per document)
+#   - peak memory on a large document and time on long tokens and entries;
+#   - today's tree against an earlier REVISION, built from its own sources in
+#     a folder of its own: one missing word's cost, loading speed, loading's
+#     peak memory and whole runs of doccheck, the two in turns and side by
+#     side, after checking that both give the same suggestions for every
+#     typo, the same loaded lists and byte-identical reports.
+#
+# Usage: bench/run.sh [--quick] [--tokens N] [REVISION]
+#   REVISION    any commit git knows: a hash, a tag, HEAD~3. By default the
+#               last release, as bench/last_release.sh finds it in the
+#               history: the newest commit of HEAD's first-parent line
+#               (HEAD left out) that merges branch 'release', changes the
+#               version in CMakeLists.txt or carries a version tag; when
+#               NEWS.md lists nothing under "## Unreleased", the tree is
+#               itself a release and the newest release of another version
+#               is taken instead.
+#   --quick     small inputs and one round: every section and every check
+#               that both revisions agree, in a few minutes; the figures mean
+#               nothing. CI runs this.
+#   --tokens N  tokens in each generated document (default 50000; 2000 with
+#               --quick).
+# The revision is built once into build-bench/revisions/COMMIT and kept.
 set -euo pipefail
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
+export LC_ALL=C
 
-packages=(cmake g++ libbenchmark-dev hyperfine wamerican wamerican-large wamerican-huge
+quick=0
+tokens=
+revision=
+while (($#)); do
+  case $1 in
+    --quick) quick=1 ;;
+    --tokens) tokens=${2:?--tokens needs a number}; shift ;;
+    -h | --help) sed -n '/^# Usage/,/^# The revision is built/p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -*) echo "bench/run.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
+    *) revision=$1 ;;
+  esac
+  shift
+done
+if ((quick)); then
+  tokens=${tokens:-2000} rounds=1 typos=200 loads=1 runs=1 big_document=2000000
+else
+  tokens=${tokens:-50000} rounds=11 typos=2000 loads=3 runs=3 big_document=200000000
+fi
+
+packages=(cmake g++ git libbenchmark-dev hyperfine wamerican wamerican-large wamerican-huge
   wamerican-insane bible-kjv time)
 missing=()
 for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+  [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == 'install ok installed' ]] ||
     missing+=("$package")
 done
 if ((${#missing[@]})); then
@@ -25,89 +62,233 @@ if ((${#missing[@]})); then
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get update
   $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 
-tokens=${1:-50000}
-cmake --workflow --preset bench
+revision=${revision:-$(bench/last_release.sh)}
+commit=$(git rev-parse --verify "$revision^{commit}")
+name=$(git log -1 --format=%h "$commit")
 bin=build-bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 small=/usr/share/dict/american-english
 large=/usr/share/dict/american-english-insane
 
+# Builds the benchmarks that run once for each core into DIR, against the
+# core's static LIBRARY and the folder of its public headers.
+build_per_core() {
+  cmake -S bench/per_core -B "$1" -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DSPELLCORE_LIBRARY="$2" -DSPELLCORE_INCLUDE_DIR="$3"
+  cmake --build "$1"
+}
+
+# Builds the revision's core and doccheck from its own sources, as a Release
+# build, into a folder of its own that later runs reuse; then today's
+# per-core benchmarks against that core.
+build_revision() {
+  local dir=$bin/revisions/$commit
+  if [[ ! -e $dir/built ]]; then
+    rm -rf "$dir"
+    mkdir -p "$dir/src"
+    git archive "$commit" | tar -x -C "$dir/src"
+    cmake -S "$dir/src" -B "$dir/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+    cmake --build "$dir/build" --target spellcore doccheck
+    touch "$dir/built"
+  fi
+  build_per_core "$dir/per_core" "$PWD/$dir/build/spellcore/libspellcore.a" "$PWD/$dir/src/spellcore/include"
+}
+
+echo "== building today's tree, and beside it $(git log -1 --format="%h (%ad, %s)" --date=short "$commit")"
+cmake --workflow --preset bench
+build_per_core "$bin/per_core" "$PWD/$bin/spellcore/libspellcore.a" "$PWD/spellcore/include"
+build_revision
+declare -A per_core=([today]=$bin/per_core [revision]=$bin/revisions/$commit/per_core)
+declare -A doccheck=([today]=$bin/doccheck/doccheck [revision]=$bin/revisions/$commit/build/doccheck/doccheck)
+
 echo "== machine"
 echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
   "$(free -g | awk '/Mem:/ {print $2}') GiB"
 
-echo "== micro-benchmarks"
-"$bin/bench/core_bench" --benchmark_min_time=0.5
-
-echo "== whole runs: $tokens tokens of common words, 30 % with one edit, and a clean document"
+echo "== the inputs: $tokens tokens of common words (30 % with one edit, and none), and of Bible verses (30 %)"
 "$bin/bench/make_document" "$small" "$tokens" 30 1 >"$work/typos.txt"
 "$bin/bench/make_document" "$small" "$tokens" 0 2 >"$work/clean.txt"
+bible "Gen1:1-Rev22:21" >"$work/bible.txt"
+"$bin/bench/make_document" --text "$work/bible.txt" "$tokens" 30 1 >"$work/verses.txt"
+if ((quick)); then
+  miss_lists=("$small" "$large")
+  load_lists=("$small" "$large")
+  memory_lists=("$small" "$large")
+else
+  # list5m.txt is each line of the large list with each of eight letters
+  # appended: 5,056,360 entries.
+  inputs=$(bench/make_load_inputs.sh "$work/load")
+  miss_lists=("$small" "$small-large" "$small-huge" "$large" "$inputs/list5m.txt")
+  load_lists=("$small" "$large" "$inputs/list5m.txt" "$inputs/words40.txt")
+  memory_lists=("$inputs/lf100.txt" "$inputs/words40.txt" "$inputs/words94.txt" "$large"
+    "$inputs/list5m.txt" "$inputs/long200.txt")
+fi
 
-# The command line of a whole run: PROGRAM, its report on the screen sent to
-# /dev/null, answering its prompts from a here-document with the ANSWERS.
-run() {
-  local program=$1
-  shift
-  printf '%s >/dev/null <<END\n' "$program"
-  printf '%s\n' "$@"
-  printf 'END'
+# Writes the answers to doccheck's questions into a file named after them and
+# prints its path: the dictionary, the document, the destination, and for F
+# and B the report file.
+answers() {
+  local file
+  file=$work/answers-$(basename "$1")-$(basename "$2")-$3
+  printf '%s\n' "$@" >"$file"
+  [[ $3 == S ]] || echo "$work/report.txt" >>"$file"
+  echo "$file"
 }
 
-for dictionary in "$small" "$large"; do
-  for document in typos clean; do
-    for destination in S F; do
-      answers=("$dictionary" "$work/$document.txt" "$destination")
-      [[ $destination == F ]] && answers+=("$work/report.txt")
-      echo "-- $(basename "$dictionary"), $document document, answer $destination"
-      hyperfine --shell bash --warmup 1 --runs 3 --style basic \
-        -n doccheck "$(run "$bin/doccheck/doccheck" "${answers[@]}")" \
-        -n reference "$(run "$bin/bench/doccheck_reference" "${answers[@]}")" 2>&1 |
-        grep -vE '^\s*$'
-    done
+# Runs PROGRAM on the ANSWERS, keeping what it writes to the screen, and its
+# report file, under NAME in the work folder.
+keep_run() {
+  rm -f "$work/report.txt"
+  "$1" <"$2" >"$work/$3.screen"
+  if [[ -e $work/report.txt ]]; then mv "$work/report.txt" "$work/$3.report"; else : >"$work/$3.report"; fi
+}
+
+# Fails unless the two programs write the same bytes, on the screen and in the
+# report file, for the ANSWERS.
+same_reports() {
+  local answers=$1 first=$2 second=$3
+  keep_run "$first" "$answers" first
+  keep_run "$second" "$answers" second
+  if ! cmp "$work/first.screen" "$work/second.screen" ||
+    ! cmp "$work/first.report" "$work/second.report"; then
+    echo "$first and $second disagree on $(xargs <"$answers")"
+    exit 1
+  fi
+  echo "the same screen and report file: $(xargs <"$answers" | sed "s|$work/||g")"
+}
+
+# Fails unless COMMAND, run with `today` and then with `revision` before its
+# ARGS, writes the same bytes for both.
+same_output() {
+  local what=$1 command=$2
+  shift 2
+  "$command" today "$@" >"$work/today.out"
+  "$command" revision "$@" >"$work/revision.out"
+  cmp "$work/today.out" "$work/revision.out" ||
+    { echo "today's tree and $name disagree: $what"; exit 1; }
+  echo "the same $what ($(wc -l <"$work/today.out") lines)"
+}
+
+suggestions_of() { "${per_core[$1]}/miss_bench" suggestions "$2" "$small" "$typos" 2026; }
+list_of() { "${per_core[$1]}/load_bench" list "$2"; }
+miss_microseconds() { "${per_core[$1]}/miss_bench" time "$2" "$small" "$typos" 2026; }
+load_milliseconds() { "${per_core[$1]}/load_bench" time "$2" "$loads"; }
+run_seconds() {
+  local start=$EPOCHREALTIME
+  "${doccheck[$1]}" <"$2" >/dev/null
+  awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%.4f\n", end - start }'
+}
+
+median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# Runs MEASURE for today's tree and for the revision, in turns, `rounds`
+# times (today first in even rounds, the revision first in odd ones); each run
+# prints one figure in UNIT. Writes the median of each side, and the median
+# and the range of the rounds' ratios, revision / today: above 1, today's tree
+# is faster.
+side_by_side() {
+  local what=$1 unit=$2 measure=$3 today revision
+  shift 3
+  local todays=() revisions=() ratios=()
+  for ((round = 0; round < rounds; ++round)); do
+    if ((round % 2 == 0)); then
+      today=$("$measure" today "$@")
+      revision=$("$measure" revision "$@")
+    else
+      revision=$("$measure" revision "$@")
+      today=$("$measure" today "$@")
+    fi
+    todays+=("$today")
+    revisions+=("$revision")
+    ratios+=("$(awk -v t="$today" -v r="$revision" 'BEGIN { printf "%.3f\n", r / t }')")
+  done
+  printf '%-44s today %9s %s, %s %9s %s, ratio %s (%s to %s)\n' "$what" "$(median "${todays[@]}")" \
+    "$unit" "$name" "$(median "${revisions[@]}")" "$unit" "$(median "${ratios[@]}")" \
+    "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n 1p)" "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n '$p')"
+}
+
+whole_runs=("$large $work/verses.txt S" "$large $work/verses.txt F" "$small $work/typos.txt S"
+  "$large $work/clean.txt S")
+
+echo "== today's tree and $name agree"
+for list in "${miss_lists[@]}"; do
+  same_output "suggestions for $typos typos of common words, on $(basename "$list")" suggestions_of "$list"
+done
+mapfile -t loaded_lists < <(printf '%s\n' "${load_lists[@]}" "${memory_lists[@]}" | sort -u)
+for list in "${loaded_lists[@]}"; do
+  same_output "list loaded from $(basename "$list")" list_of "$list"
+done
+for run in "${whole_runs[@]}"; do
+  # shellcheck disable=SC2086 # the run's answers, split at spaces
+  same_reports "$(answers $run)" "${doccheck[today]}" "${doccheck[revision]}"
+done
+
+echo "== one missing word, against $name, per word: rounds in turns: $rounds"
+for list in "${miss_lists[@]}"; do
+  side_by_side "$(basename "$list")" us miss_microseconds "$list"
+done
+
+echo "== loading, against $name, the median of $loads loads: rounds in turns: $rounds"
+for list in "${load_lists[@]}"; do
+  side_by_side "$(basename "$list")" ms load_milliseconds "$list"
+done
+
+echo "== whole runs of doccheck, against $name: rounds in turns: $rounds"
+for run in "${whole_runs[@]}"; do
+  read -r dictionary document destination <<<"$run"
+  side_by_side "$(basename "$dictionary"), $(basename "$document"), $destination" s run_seconds \
+    "$(answers "$dictionary" "$document" "$destination")"
+done
+
+echo "== loading: peak memory of each shape, today's tree and $name (GNU time)"
+for list in "${memory_lists[@]}"; do
+  for side in today revision; do
+    command time -o "$work/time" -f '%e s, peak %M KiB' "${per_core[$side]}/load_bench" "$list" \
+      >"$work/entries"
+    echo "$(basename "$list") ($(stat -c %s "$list") bytes, $(cat "$work/entries")," \
+      "$([[ $side == today ]] && echo today || echo "$name")): $(cat "$work/time")"
   done
 done
 
-# Runs both programs with the same answers and fails unless their outputs are
-# the same bytes.
-same_output() {
-  local answers=$1 first=$2 second=$3
-  cmp <(printf '%s' "$answers" | "$first") <(printf '%s' "$answers" | "$second") ||
-    { echo "$first and $second disagree"; exit 1; }
-  echo "$(basename "$first") and $(basename "$second") agree byte for byte"
-}
+echo "== micro-benchmarks"
+"$bin/bench/core_bench" --benchmark_min_time="$( ((quick)) && echo 0.01 || echo 0.5)"
 
-echo "== the reports agree byte for byte"
-same_output "$large"$'\n'"$work/typos.txt"$'\nS\n' "$bin/doccheck/doccheck" \
+echo "== whole runs: doccheck against the model of the core, $runs runs each"
+# The command line of a whole run: PROGRAM, its report on the screen sent to
+# /dev/null, answering its prompts from the ANSWERS file.
+run() { printf '%s <%s >/dev/null' "$1" "$2"; }
+for dictionary in "$small" "$large"; do
+  for document in typos clean; do
+    for destination in S F; do
+      echo "-- $(basename "$dictionary"), $document document, answer $destination"
+      file=$(answers "$dictionary" "$work/$document.txt" "$destination")
+      hyperfine --shell bash --warmup $((runs > 1)) --runs "$runs" --style basic \
+        -n doccheck "$(run "$bin/doccheck/doccheck" "$file")" \
+        -n reference "$(run "$bin/bench/doccheck_reference" "$file")" 2>&1 | grep -vE '^\s*$'
+    done
+  done
+done
+same_reports "$(answers "$large" "$work/typos.txt" S)" "$bin/doccheck/doccheck" \
   "$bin/bench/doccheck_reference"
-
-echo "== one missing word: the generator against the previous one, in one process"
-"$bin/bench/miss_bench" 11
-
-echo "== whole runs: $tokens tokens of Bible verses, 30 % with one edit, against the previous core"
-bible "Gen1:1-Rev22:21" >"$work/bible.txt"
-"$bin/bench/make_document" --text "$work/bible.txt" "$tokens" 30 1 >"$work/verses.txt"
-answers=("$large" "$work/verses.txt" S)
-hyperfine --shell bash --warmup 1 --runs 9 --style basic \
-  -n doccheck "$(run "$bin/doccheck/doccheck" "${answers[@]}")" \
-  -n previous "$(run "$bin/bench/doccheck_previous" "${answers[@]}")" 2>&1 | grep -vE '^\s*$'
-same_output "$(printf '%s\n' "${answers[@]}")"$'\n' "$bin/doccheck/doccheck" \
-  "$bin/bench/doccheck_previous"
 
 echo "== one token of 1,000,000 bytes, and peak memory"
 head -c 1000000 /dev/zero | tr '\0' 'e' >"$work/long.txt"
 command time -f '1,000,000-byte token: %e s, peak %M KiB' \
-  "$bin/doccheck/doccheck" >/dev/null <<<"$large"$'\n'"$work/long.txt"$'\nS'
+  "$bin/doccheck/doccheck" >/dev/null <"$(answers "$large" "$work/long.txt" S)"
 # A word as long as the dictionary's one entry and close to it: a run of one
 # letter against the same run one longer, and random letters against the same
 # with one letter replaced 10 bytes from the end. Both programs, checking one
 # such word.
 head -c 1000000 /dev/zero | tr '\0' 'a' >"$work/run.dict"
 { cat "$work/run.dict"; echo a; } >"$work/run.word"
-tr -dc 'a-z' </dev/urandom | head -c 1000000 >"$work/random.dict"
-{ head -c 999990 "$work/random.dict"; [[ $(tail -c 10 "$work/random.dict" | head -c 1) == q ]] && printf x || printf q
-  tail -c 9 "$work/random.dict"; echo; } >"$work/random.word"
+awk 'BEGIN { srand(1); for (i = 0; i < 1000000; ++i) printf "%c", 97 + int(rand() * 26) }' \
+  >"$work/random.dict"
+last=$(tail -c 10 "$work/random.dict")
+{ head -c 999990 "$work/random.dict"; [[ ${last:0:1} == q ]] && printf x || printf q
+  echo "${last:1}"; } >"$work/random.word"
 for shape in run random; do
   command time -f "doccheck, 1,000,000-byte entry and word ($shape): %e s, peak %M KiB" \
     "$bin/doccheck/doccheck" >/dev/null <<<"$work/$shape.dict"$'\n'"$work/$shape.word"$'\nS'
@@ -116,24 +297,20 @@ for shape in run random; do
     "$bin/wordcheck/wordcheck" >/dev/null <"$work/$shape.answers"
 done
 command time -f 'dictionary alone (empty document): %e s, peak %M KiB' \
-  "$bin/doccheck/doccheck" >/dev/null <<<"$large"$'\n/dev/null\nS'
+  "$bin/doccheck/doccheck" >/dev/null <"$(answers "$large" /dev/null S)"
 cp "$work/clean.txt" "$work/big.txt"
-while [[ $(stat -c %s "$work/big.txt") -lt 200000000 ]]; do
+while (($(stat -c %s "$work/big.txt") < big_document)); do
   cat "$work/big.txt" "$work/big.txt" >"$work/bigger.txt" && mv "$work/bigger.txt" "$work/big.txt"
 done
 command time -f "$(($(stat -c %s "$work/big.txt") / 1000000)) MB document, report to a file: %e s, peak %M KiB" \
-  "$bin/doccheck/doccheck" >/dev/null <<<"$large"$'\n'"$work/big.txt"$'\nF\n'"$work/report.txt"
+  "$bin/doccheck/doccheck" >/dev/null <"$(answers "$large" "$work/big.txt" F)"
 
-echo "== loading: the loader against the previous one, side by side (Google Benchmark)"
-"$bin/bench/load_bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 \
-  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
-
-echo "== loading: peak memory of each shape, the loader and the previous one (GNU time)"
-inputs=$(bench/make_load_inputs.sh "$work/load")
-for file in "$inputs"/lf100.txt "$inputs"/words40.txt "$inputs"/words94.txt "$large" \
-  "$inputs"/list5m.txt; do
-  for loader in new previous; do
-    command time -f "$(basename "$file") ($(stat -c %s "$file") bytes), $loader: %e s, peak %M KiB" \
-      "$bin/bench/load_only" "$file" $([[ $loader == previous ]] && echo previous)
-  done
-done
+if ((!quick)); then
+  echo "== loading scales: each shape at two sizes, ten times apart"
+  if [[ -x bench/load_scaling.sh ]]; then
+    bench/load_scaling.sh "$bin/per_core/load_bench"
+  else
+    echo "bench/load_scaling.sh is not in this tree"
+  fi
+fi
+echo "== done"

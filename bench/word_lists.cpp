@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "word_lists.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <fstream>
 
 WordList loadQuietly(const std::string& path) {
@@ -49,18 +46,4 @@ std::vector<std::string> misspellings(const WordList& source, const WordList& di
     if (entry.size() == length) sameLength.push_back(entry);
   }
   return oneEditTypos(sameLength, dictionary, count, seed);
-}
-
-std::string writeEightfoldList(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return "";
-  const std::filesystem::path made =
-      std::filesystem::temp_directory_path() /
-      ("eightfold-" + std::to_string(::getpid()) + "-" + std::to_string(std::random_device{}()));
-  std::ofstream out(made, std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    for (const char letter : std::string("QJXZKVWF")) out << line << letter << '\n';
-  }
-  return made.string();
 }

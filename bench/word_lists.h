@@ -29,10 +29,4 @@ std::vector<std::string> misspellings(const WordList& source, const WordList& di
 // One random edit of the word.
 std::string withOneEdit(std::string word, std::mt19937& random);
 
-// Writes each line of the file with each of the letters Q J X Z K V W F
-// appended, one after another, to a new file in the system's temporary folder
-// (from the 631,969-entry list, a list of 5,056,360 entries), and returns that
-// file's path, which the caller removes; empty when the file cannot be read.
-std::string writeEightfoldList(const std::string& path);
-
 #endif  // BENCH_WORD_LISTS_H
