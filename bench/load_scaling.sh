@@ -7,7 +7,8 @@
 #
 # Usage: bench/load_scaling.sh [LOAD_ONLY] [MB]
 #   LOAD_ONLY  the program that loads one file and nothing else
-#              (default build-bench/bench/load_only)
+#              (default build-bench/per_core/load_bench, which bench/run.sh
+#              builds)
 #   MB         the smaller size of the shapes that are made to a size, in
 #              MB (default 10); the larger is ten times that
 # Prints one line for each shape: its two sizes, their best times and the
@@ -16,7 +17,7 @@
 # the smaller, so that a shape gone quadratic fails without running for hours.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-load_only=${1:-build-bench/bench/load_only}
+load_only=${1:-build-bench/per_core/load_bench}
 small_mb=${2:-10}
 [[ -x $load_only && $small_mb =~ ^[1-9][0-9]*$ ]] || {
   echo "usage: bench/load_scaling.sh [LOAD_ONLY] [MB]" >&2

@@ -307,10 +307,6 @@ command time -f "$(($(stat -c %s "$work/big.txt") / 1000000)) MB document, repor
 
 if ((!quick)); then
   echo "== loading scales: each shape at two sizes, ten times apart"
-  if [[ -x bench/load_scaling.sh ]]; then
-    bench/load_scaling.sh "$bin/per_core/load_bench"
-  else
-    echo "bench/load_scaling.sh is not in this tree"
-  fi
+  bench/load_scaling.sh "$bin/per_core/load_bench"
 fi
 echo "== done"
