@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr std::string_view kNoSuggestionLine = "None\n";
-
 std::terminate_handler defaultTerminate = nullptr;
 
 // Writes the memory line through the C library's standard output, which

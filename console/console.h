@@ -52,6 +52,9 @@ void askForDictionary(std::string& dictionaryFilename, WordList& dictionary);
 // eleven hyphens, each ended by a line feed.
 inline constexpr std::string_view kSuggestionHeading = "Suggestions\n-----------\n";
 
+// The line that stands for the suggestions when there are none.
+inline constexpr std::string_view kNoSuggestionLine = "None\n";
+
 // Appends the heading, one line for each suggestion (or "None" when there is
 // none) and an empty line, each ended by a line feed; text grows at most once.
 void appendSuggestionBlock(std::string& text, const SuggestionList& suggestions);

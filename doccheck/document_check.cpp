@@ -46,7 +46,8 @@ bool deliverSuggestionsToBoth(std::ostream& screen, std::ostream& reportFile,
   // The file's copy of the heading has the empty line that its records add.
   buffer.assign(1, '\n').append(kSuggestionHeading);
   if (!deliver(&screen, &reportFile, reportBytes, kSuggestionHeading, buffer)) return false;
-  if (suggestions.empty() && !deliver(&screen, &reportFile, reportBytes, "None\n")) return false;
+  if (suggestions.empty() && !deliver(&screen, &reportFile, reportBytes, kNoSuggestionLine))
+    return false;
   for (const std::string& suggestion : suggestions) {
     buffer.assign(suggestion).push_back('\n');
     if (!deliver(&screen, &reportFile, reportBytes, buffer)) return false;

@@ -2,8 +2,8 @@
 // Dictionary loading from arbitrary file bytes: every entry normalised, the
 // list strictly ascending, and the same entries as the straightforward model.
 //
-// An input that starts with byte 1 is expanded into a larger file, so that a
-// few bytes can reach what only many lines show: the sort past a long shared
+// An input whose byte 0 is 1 is expanded into a larger file, so that a few
+// bytes can reach what only many lines show: the sort past a long shared
 // start, and the dropping of repeated lines' keys while they are collected.
 //   byte 1        the length of the shared start, a run of 'p' (0 to 255)
 //   bytes 2 to 4  copies of the body to write, big-endian (0 to 16,777,215)
@@ -11,8 +11,9 @@
 //                 the number k modulo this in five letters, so that the
 //                 copies after it repeat the first ones
 //   the rest      the body: lines, each written after the shared start
-// Files of more than 5 MB are not tried. The seeds in corpus/load_dictionary
-// reach the sort past a long shared start, the seven bytes that the sort
+// Files of more than 5 MB are not tried, so the text is always read in one
+// piece: reading and releasing it in several is left to the unit tests. The seeds in
+// corpus/load_dictionary reach the sort past a long shared start, the seven bytes that the sort
 // compares at once with odd bytes at each place, and the keys' limit; the one
 // in corpus/load_dictionary_costly, whose mutants are all slow, holds two
 // keys fewer than that limit before its repeated lines, where a limit that

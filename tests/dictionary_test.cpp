@@ -285,11 +285,18 @@ TEST_F(LoadDictionaryTest, LongEntriesAcrossManyPiecesAgreeWithTheModel) {
       {"a line longer than a piece among others",
        longWords.substr(0, 9'000'000) + "--" + longLine + "!\n" + longWords + longLine},
       {"one line longer than a piece alone", "\t" + longLine + "."},
+      {"a long line at the end of a short last piece",
+       distinctWords(399'500, 20) + runOf(3'000, 'E')},  // just over 8 MiB
   };
   for (const auto& c : cases) {
     WordList dictionary;
     loadDictionary(dictionary, writeFile("words.txt", c.file));
     EXPECT_TRUE(dictionary == reference::dictionaryFromText(c.file)) << c.name;
+    // No entry keeps much more room than its bytes for as long as the list
+    // lives: at most as much again.
+    for (const std::string& entry : dictionary) {
+      EXPECT_LE(entry.capacity(), std::max<std::size_t>(15, 2 * entry.size())) << c.name;
+    }
   }
 }
 
@@ -357,6 +364,8 @@ TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
       shortLines,
       shortLines + "last",
       runOf(20'000'000, 'l') + "\n" + shortLines + runOf(30'000'000, 'm'),
+      // A long line's rest carried into the next piece is more than a piece.
+      runOf(21'000'000, 'l') + "\n" + runOf(13'400'000, 'm') + "\n" + shortLines,
   };
   for (const std::string& all : bytes) {
     std::istringstream in(all);
@@ -365,6 +374,18 @@ TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
     EXPECT_EQ(joined(text), all) << all.size() << " bytes";
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
       EXPECT_EQ(text[i].back(), '\n') << "piece " << i << " of " << all.size() << " bytes";
+    }
+    // A piece is no larger than 8 MiB or twice the longest line it holds,
+    // so that pieces can still be released one by one after a long line.
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      std::size_t longest = 0;
+      for (std::size_t from = 0; from < text[i].size();) {
+        const std::size_t lineFeed = std::min(text[i].find('\n', from), text[i].size());
+        longest = std::max(longest, lineFeed - from + 1);
+        from = lineFeed + 1;
+      }
+      EXPECT_LE(text[i].size(), std::max<std::size_t>(8 << 20, 2 * longest))
+          << "piece " << i << " of " << all.size() << " bytes";
     }
   }
 }

@@ -20,9 +20,9 @@ void reportWord(const WordList& dictionary, std::string& word) {
   writeNow(std::cout, "\n" + word + " is not in the dictionary.\n");
   SuggestionList suggestions;
   suggestWords(dictionary, suggestions, word);
-  std::string block;
+  std::string block(1, '\n');
   appendSuggestionBlock(block, suggestions);
-  std::cout << '\n' << block;
+  std::cout << block;
 }
 
 // The whole dialogue, from the dictionary's name to the last answer.

@@ -162,8 +162,8 @@ std::string pieceAsEntry(std::string piece, std::size_t start, std::size_t lengt
 }
 
 // Builds list[first + i] for each key i that points into the piece, then
-// releases the piece. An entry longer than half the piece takes the piece's
-// own buffer instead of a copy of it.
+// releases the piece. An entry longer than half the piece's room takes the
+// piece's own buffer instead of a copy of it, since it wastes less than half.
 void buildFromPiece(std::string& piece, const std::vector<const char*>& keys, WordList& list,
                     std::size_t first) {
   const char* const begin = piece.data();
@@ -175,7 +175,7 @@ void buildFromPiece(std::string& piece, const std::vector<const char*>& keys, Wo
     const char* const key = keys[i];
     if (key == nullptr || before(key, begin) || !before(key, end)) continue;
     const auto length = static_cast<std::size_t>(lineFeedAt(key, end) - key);
-    if (length > piece.size() / 2) {
+    if (length > piece.capacity() / 2) {
       taker = i;
       takerLength = length;
     } else {
@@ -301,7 +301,9 @@ bool readWholeText(std::istream& in, TextPieces& text) {
         text.back().reserve(full + 1);
       } else if (text.back().size() == full) {
         startNextPiece(text, lastLineFeed, pieceBytes);
-        full = pieceBytes;
+        // What a long line left over may already be more than a piece: it
+        // grows from there as a long line does.
+        full = std::max(pieceBytes, text.back().size());
         lastLineFeed = std::string::npos;
       }
       std::string& piece = text.back();
