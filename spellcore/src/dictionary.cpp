@@ -99,15 +99,14 @@ std::size_t markEntryEnds(std::string& text, bool& hasEmptyWord) {
 constexpr std::size_t kKeysAlways = std::size_t{1} << 19;
 
 // A pointer to the first letter of each entry of the marked text, of which
-// there are entries. A file of many repeated lines would need far more keys
+// there are entries in its size bytes. A file of many repeated lines would need far more keys
 // than distinct entries, so the keys are sorted and freed of repeats whenever
 // they reach a limit that grows with the file's size and with the distinct
 // entries found so far: the keys and the sort's second buffer then stay
 // within half the file's size, 48 bytes for each distinct entry, and 8 MB.
 // Most dictionaries never reach it.
-std::vector<const char*> entryKeys(const TextPieces& marked, std::size_t entries) {
-  std::size_t size = 0;
-  for (const std::string& piece : marked) size += piece.size();
+std::vector<const char*> entryKeys(const TextPieces& marked, std::size_t size,
+                                   std::size_t entries) {
   const auto limitFor = [&](std::size_t distinct) {
     return std::min(entries, size / 32 + 3 * distinct + kKeysAlways);
   };
@@ -216,7 +215,7 @@ WordList entriesOf(TextPieces& text) {
     entries += markEntryEnds(piece, hasEmptyWord);
     size += piece.size();
   }
-  std::vector<const char*> keys = entryKeys(text, entries);
+  std::vector<const char*> keys = entryKeys(text, size, entries);
   sortAndRemoveDuplicates(keys);
   WordList list;
   list.reserve(keys.size() + (hasEmptyWord ? 1 : 0));
