@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstddef>
 #include <istream>
 #include <new>
 #include <ostream>
 #include <sstream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -78,6 +80,16 @@ TEST(WriteNow, WritesAndFlushesOrMarksTheStreamBad) {
     EXPECT_EQ(bytes.syncs, c.syncs) << c.name;
     EXPECT_EQ(out.bad(), c.bad) << c.name;
   }
+}
+
+void throwsSomethingElse() { throw std::logic_error("not a lack of memory"); }
+
+// Only running out of memory ends the dialogue with the memory line; any
+// other failure that leaves it, as out of a program's main, still reaches the
+// runtime, which aborts.
+TEST(RunDialogueDeathTest, AnyOtherUncaughtExceptionGoesOnToTheRuntime) {
+  const auto asMain = []() noexcept { runDialogue(throwsSomethingElse); };
+  EXPECT_EXIT(asMain(), testing::KilledBySignal(SIGABRT), "logic_error");
 }
 
 TEST(ReadAnswer, LinesWithoutTheirLineEnds) {

@@ -154,6 +154,10 @@ TEST_F(LoadDictionaryTest, EntriesAlreadyInTheListTakePart) {
 // letter, whatever follows, and never a byte inside it, even one below the
 // line feed. The order is always the one of std::string.
 TEST_F(LoadDictionaryTest, EntryEndsOrderBeforeEveryByte) {
+  // As many bytes as a string holds without memory of its own, and one more
+  // or one less: each entry still ends at its own line feed.
+  const std::size_t room = std::string().capacity();
+  const auto letters = [](std::size_t n, char c) { return std::string(n, c); };
   const LoadCase cases[] = {
       {"bytes below the line feed inside",
        "a\001b\na\tb\na\0b\na\013b\na\nab\n"s,
@@ -168,6 +172,10 @@ TEST_F(LoadDictionaryTest, EntryEndsOrderBeforeEveryByte) {
       {"neighbours of the letter ranges at the edges",
        "cat[\n[\n@dog`\n{emu\n`\n@\nz{\n"s,
        {"", "CAT", "DOG", "EMU", "Z"}},
+      {"entries about a string's own room, each followed by a line",
+       letters(room - 1, 'o') + "\n" + letters(room, 'o') + "\nzz\n" + letters(room + 1, 'o') +
+           "\nb\n",
+       {"B", letters(room - 1, 'O'), letters(room, 'O'), letters(room + 1, 'O'), "ZZ"}},
   };
   for (const LoadCase& c : cases) {
     WordList dictionary;
@@ -357,6 +365,20 @@ TEST(ReadWholeText, RunningOutOfMemoryIsNoReadError) {
 // Each piece but the last ends with a line feed, whatever the lines' lengths,
 // and together they hold every byte; a line longer than a piece ends within
 // one.
+// The loader reserves room for a file of one piece: such a text is read into
+// that room and never moves.
+TEST(ReadWholeText, FirstPieceWithRoomForTheWholeStreamIsKept) {
+  const std::string all = distinctWords(2'000'000, 7);  // 16 MB, more than the smallest piece
+  TextPieces text(1);
+  text.front().reserve(all.size() + 1);
+  const char* const room = text.front().data();
+  std::istringstream in(all);
+  EXPECT_TRUE(readWholeText(in, text));
+  ASSERT_EQ(text.size(), 1U);
+  EXPECT_EQ(text.front().data(), room);
+  EXPECT_EQ(text.front(), all);
+}
+
 TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
   const std::string shortLines = distinctWords(3'000'000, 7);  // 24 MB
   const std::string bytes[] = {

@@ -124,7 +124,7 @@ TEST(CheckDocument, CountsTheReportFilesWholeLinesWithoutTheScreen) {
     std::istringstream document("ca dog");
     FillsUp disk(c.room);
     std::ostream reportFile(&disk);
-    std::uintmax_t wholeBytes = 0;
+    std::uintmax_t wholeBytes = 12345;  // left from an earlier run: the count starts over
     EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, nullptr, &reportFile, wholeBytes));
     EXPECT_EQ(wholeBytes, c.wholeBytes) << "room for " << c.room << " bytes";
   }

@@ -45,11 +45,13 @@ inline std::string withPreloadedFailure(const std::string& program, const std::s
          shellQuoted(program);
 }
 
-// Runs the program once with the input to count its allocations, then twice
-// more for each of them: once with that one failing, once with it and every
-// later one failing (memory gone for good, so that even the exception that
-// reports it cannot be allocated). Hands each of those runs to check with the
-// number of the allocation that failed first. The count is kept beside the
+// Runs the program once with the input to count its allocations, then three
+// times more for each of them: once with that one failing, once with it and
+// every later one failing (memory gone for good), and once more so with the
+// first allocation failing too, which leaves the C++ runtime without its
+// reserve for exceptions, so that not even the one reporting the lack of
+// memory can be made. Hands each of those runs to check with the number of
+// the allocation that failed. The count is kept beside the
 // directory, which holds only what the program writes.
 inline void runWithEachAllocationFailing(
     const std::string& program, const std::filesystem::path& dir, const std::string& input,
@@ -62,7 +64,8 @@ inline void runWithEachAllocationFailing(
   std::filesystem::remove(countFile);
   ASSERT_GT(allocations, 0) << "the failing allocator was not loaded";
   for (long n = 1; n <= allocations; ++n) {
-    for (const char* setting : {"SPELL_FAIL_ALLOCATION=", "SPELL_FAIL_ALLOCATIONS_FROM="}) {
+    for (const char* setting : {"SPELL_FAIL_ALLOCATION=", "SPELL_FAIL_ALLOCATIONS_FROM=",
+                                "SPELL_FAIL_ALLOCATION=1 SPELL_FAIL_ALLOCATIONS_FROM="}) {
       check(runCommand(withPreloadedFailure(program, setting + std::to_string(n)), dir, input), n);
     }
   }
