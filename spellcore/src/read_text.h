@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The loader's reading step, apart from the file it reads, so that read errors
-// can be tried on any stream.
+// The loader's reading step: a text read in pieces of whole lines, apart from
+// the file it comes from, so that read errors can be tried on any stream.
 #ifndef SPELLCORE_SRC_READ_TEXT_H
 #define SPELLCORE_SRC_READ_TEXT_H
 
@@ -26,5 +26,10 @@ using TextPieces = std::vector<std::string>;
 // Running out of memory is no read error: the std::bad_alloc goes on to the
 // caller.
 bool readWholeText(std::istream& in, TextPieces& text);
+
+// Makes text one empty piece with room for the named file's first piece and
+// one more byte, when the file's size is known, so that readWholeText never
+// moves a file of one piece while it reads it; leaves text alone otherwise.
+void reserveForFile(TextPieces& text, const std::string& filename);
 
 #endif  // SPELLCORE_SRC_READ_TEXT_H
