@@ -17,6 +17,35 @@ namespace {
 
 std::terminate_handler defaultTerminate = nullptr;
 
+// True only while a lack of memory is being reported and the std::bad_alloc
+// that reports it is being made. The terminate handler takes no argument, so
+// this one sign has to be where it can look: when the runtime cannot even
+// make that exception (the address space was so full from the start that it
+// got no reserve for exceptions), it calls std::terminate with no exception
+// in flight from within the throw, while the sign is still set. Nothing else
+// may read as a lack of memory: a throw that the compiler turned into a
+// direct call of std::terminate (as link-time optimisation does with one that
+// can only reach a noexcept function) ends with no exception in flight too.
+// The programs run on one thread, so a plain flag is enough.
+bool makingOutOfMemoryException = false;
+
+// Sets the sign for as long as it lives; the exception's unwinding ends it,
+// so that a lack of memory caught and survived leaves nothing behind.
+class MakingOutOfMemoryException {
+ public:
+  MakingOutOfMemoryException() { makingOutOfMemoryException = true; }
+  ~MakingOutOfMemoryException() { makingOutOfMemoryException = false; }
+  MakingOutOfMemoryException(const MakingOutOfMemoryException&) = delete;
+  MakingOutOfMemoryException& operator=(const MakingOutOfMemoryException&) = delete;
+};
+
+// The new handler: operator new calls it when it finds no memory, and so do
+// the callers that learn of a lack of memory from the C library.
+[[noreturn]] void throwOutOfMemory() {
+  const MakingOutOfMemoryException making;
+  throw std::bad_alloc();
+}
+
 // Writes the memory line through the C library's standard output, which
 // writes unbuffered when it cannot have a buffer of its own: for when the
 // standard streams may be left without theirs.
@@ -25,14 +54,11 @@ void writeOutOfMemoryLineUnbuffered() {
   std::fflush(stdout);
 }
 
-// The C++ runtime ends the program through std::terminate, with no exception
-// in flight, when it cannot even allocate the std::bad_alloc that would report
-// memory running out: the address space was so full from the start that it
-// got no reserve for exceptions. Nothing else in these programs ends that
-// way; any other reason goes on to the runtime's own handler. There are two
-// handlers, one for each state of the standard streams.
+// Any termination but the one of a lack of memory whose exception could not
+// be made goes on to the runtime's own handler. There are two handlers, one
+// for each state of the standard streams.
 void passOnUnlessOutOfMemory() {
-  if (std::current_exception() != nullptr) defaultTerminate();
+  if (!makingOutOfMemoryException) defaultTerminate();
 }
 
 [[noreturn]] void endOutOfMemoryBeforeTheStreams() {
@@ -106,6 +132,7 @@ void askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
 }
 
 int runDialogue(void (&dialogue)()) {
+  std::set_new_handler(throwOutOfMemory);
   defaultTerminate = std::set_terminate(endOutOfMemoryBeforeTheStreams);
   try {
     std::ios::sync_with_stdio(false);
@@ -127,7 +154,7 @@ int runDialogue(void (&dialogue)()) {
 }
 
 void throwIfOpenRanOutOfMemory() {
-  if (errno == ENOMEM) throw std::bad_alloc();
+  if (errno == ENOMEM) throwOutOfMemory();
 }
 
 void appendSuggestionBlock(std::string& text, const SuggestionList& suggestions) {

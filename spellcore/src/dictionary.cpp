@@ -29,6 +29,15 @@
 
 namespace {
 
+// Reports a lack of memory that the C library found as operator new reports
+// its own: the installed new handler, when there is one, is called first, so
+// that a program that watches for a lack of memory through it sees this one
+// too; the handler may throw in its own way.
+[[noreturn]] void throwOutOfMemory() {
+  if (const std::new_handler handler = std::get_new_handler()) handler();
+  throw std::bad_alloc();
+}
+
 bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // After upper-casing the only letters left are 'A' to 'Z'.
@@ -272,7 +281,7 @@ void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename)
   std::ifstream inFile(dictionaryFilename);
   // A file stream reports a lack of memory for the file's structure as a
   // failed open: the error number tells the two apart.
-  if (!inFile.is_open() && errno == ENOMEM) throw std::bad_alloc();
+  if (!inFile.is_open() && errno == ENOMEM) throwOutOfMemory();
   TextPieces text;
   if (inFile.is_open()) reserveForFile(text, dictionaryFilename);
   if (!inFile.is_open() || !readWholeText(inFile, text)) {

@@ -34,7 +34,9 @@ void trimToLetters(std::string& word);
 // the one line "Error: Failed to open dictionary file <name>" on standard
 // output. Nothing else is ever written, and a read error after the first line
 // ends the reading as the end of the file would. Running out of memory is no
-// read error: std::bad_alloc reaches the caller, and the list is as it was.
+// read error: it is reported as operator new reports it (through the installed
+// new handler, else with std::bad_alloc) to the caller, and the list is as it
+// was.
 void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename);
 
 // True exactly when the list holds an entry equal to the word, byte for byte.
