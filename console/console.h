@@ -34,7 +34,9 @@ inline constexpr std::string_view kOutOfMemoryLine = "Error: Not enough memory.\
 // writing through buffers of their own rather than through the C library's.
 // When memory runs out, at any point from the making of those buffers on, the
 // dialogue ends there and the memory line follows the whole lines written so
-// far. Returns 0, the exit status of every run.
+// far. Returns 0, the exit status of every run. For that it installs a new
+// handler and a terminate handler of its own, which stay; every termination
+// but one for a lack of memory still goes on to the runtime's handler.
 int runDialogue(void (&dialogue)());
 
 // To be called when a file stream has failed to open: throws std::bad_alloc
