@@ -29,21 +29,18 @@ std::terminate_handler defaultTerminate = nullptr;
 // The programs run on one thread, so a plain flag is enough.
 bool makingOutOfMemoryException = false;
 
-// Sets the sign for as long as it lives; the exception's unwinding ends it,
-// so that a lack of memory caught and survived leaves nothing behind.
-class MakingOutOfMemoryException {
- public:
-  MakingOutOfMemoryException() { makingOutOfMemoryException = true; }
-  ~MakingOutOfMemoryException() { makingOutOfMemoryException = false; }
-  MakingOutOfMemoryException(const MakingOutOfMemoryException&) = delete;
-  MakingOutOfMemoryException& operator=(const MakingOutOfMemoryException&) = delete;
-};
-
 // The new handler: operator new calls it when it finds no memory, and so do
-// the callers that learn of a lack of memory from the C library.
+// the callers that learn of a lack of memory from the C library. The sign is
+// cleared as soon as the exception exists, so that a lack of memory caught and
+// survived leaves nothing behind.
 [[noreturn]] void throwOutOfMemory() {
-  const MakingOutOfMemoryException making;
-  throw std::bad_alloc();
+  makingOutOfMemoryException = true;
+  try {
+    throw std::bad_alloc();
+  } catch (...) {
+    makingOutOfMemoryException = false;
+    throw;
+  }
 }
 
 // Writes the memory line through the C library's standard output, which
