@@ -205,10 +205,14 @@ TEST_F(WordcheckTest, RepeatedLinesLoadInLittleMemory) {
   std::string lines;
   for (std::size_t i = 0; i < count; i += 4) lines += "cat\ndog\nCat.\nb\n";
   writeFile("repeated.txt", lines);  // 6 MB
-  // Keeping every line's key and sorting them all would take a string for
-  // each line on top of the text: the limit leaves room for a third of them.
+  // Keeping every line's key and sorting them all would take two pointers a
+  // line on top of the text; dropping the repeats as it goes, the loader
+  // keeps at most half the text's size and two pointers for each of 2^19
+  // keys. The limit lies half way between the two.
+  const std::size_t keptKeys = lines.size() / 2 + 2 * (std::size_t{1} << 19) * sizeof(const char*);
+  const std::size_t everyKey = 2 * count * sizeof(const char*);
   const long kib =
-      startKiB() + static_cast<long>((lines.size() + count * sizeof(std::string) / 3) / 1024);
+      startKiB() + static_cast<long>((lines.size() + (keptKeys + everyKey) / 2) / 1024);
   const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, kib), dir_,
                                     "repeated.txt\ndog\ny\ncta\nn\n");
   EXPECT_EQ(run.output, kDictionaryPrompt + kWordPrompt + "\nDOG is in the dictionary.\n\n" +
