@@ -303,7 +303,7 @@ TEST_F(LoadDictionaryTest, LongEntriesAcrossManyPiecesAgreeWithTheModel) {
     // No entry keeps much more room than its bytes for as long as the list
     // lives: at most as much again.
     for (const std::string& entry : dictionary) {
-      EXPECT_LE(entry.capacity(), std::max<std::size_t>(15, 2 * entry.size())) << c.name;
+      EXPECT_LE(entry.capacity(), std::max(std::string().capacity(), 2 * entry.size())) << c.name;
     }
   }
 }
