@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "failing_read.h"
+#include "same_bytes.h"
 
 namespace {
 
@@ -165,7 +166,9 @@ TEST(ReadAnswer, EmptiesTheAnswerOnceTheInputHasEnded) {
 TEST(ReadAnswer, LongLineIsReadWhole) {
   const std::string line(5'000'000, 'w');
   std::istringstream in(line + "\n" + line);
-  EXPECT_EQ(answersOf(in), (std::vector<std::string>{line, line}));
+  const std::vector<std::string> answers = answersOf(in);
+  ASSERT_EQ(answers.size(), 2U);
+  for (const std::string& answer : answers) EXPECT_TRUE(sameBytes(answer, line));
 }
 
 TEST(ReadAnswer, ReadErrorEndsTheInputWithoutTheInterruptedLine) {

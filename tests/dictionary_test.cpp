@@ -15,6 +15,7 @@
 #include "generated_words.h"
 #include "read_text.h"
 #include "reference.h"
+#include "same_bytes.h"
 #include "temp_dir.h"
 
 namespace {
@@ -303,7 +304,7 @@ TEST_F(LoadDictionaryTest, LongEntriesAcrossManyPiecesAgreeWithTheModel) {
     // No entry keeps much more room than its bytes for as long as the list
     // lives: at most as much again.
     for (const std::string& entry : dictionary) {
-      EXPECT_LE(entry.capacity(), std::max<std::size_t>(15, 2 * entry.size())) << c.name;
+      EXPECT_LE(entry.capacity(), std::max(std::string().capacity(), 2 * entry.size())) << c.name;
     }
   }
 }
@@ -351,7 +352,7 @@ TEST(ReadWholeText, ReadErrorDropsTheInterruptedLine) {
     std::istream in(&bytes);
     TextPieces text = {"old"};
     EXPECT_EQ(readWholeText(in, text), c.readable) << c.before.size() << " bytes";
-    EXPECT_EQ(joined(text), c.text) << c.before.size() << " bytes";
+    EXPECT_TRUE(sameBytes(joined(text), c.text)) << c.before.size() << " bytes";
   }
 }
 
@@ -376,7 +377,7 @@ TEST(ReadWholeText, FirstPieceWithRoomForTheWholeStreamIsKept) {
   EXPECT_TRUE(readWholeText(in, text));
   ASSERT_EQ(text.size(), 1U);
   EXPECT_EQ(text.front().data(), room);
-  EXPECT_EQ(text.front(), all);
+  EXPECT_TRUE(sameBytes(text.front(), all));
 }
 
 TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
@@ -393,7 +394,7 @@ TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
     std::istringstream in(all);
     TextPieces text = {"old"};
     EXPECT_TRUE(readWholeText(in, text));
-    EXPECT_EQ(joined(text), all) << all.size() << " bytes";
+    EXPECT_TRUE(sameBytes(joined(text), all)) << all.size() << " bytes";
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
       EXPECT_EQ(text[i].back(), '\n') << "piece " << i << " of " << all.size() << " bytes";
     }

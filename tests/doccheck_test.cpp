@@ -12,6 +12,7 @@
 #include "failing_allocation.h"
 #include "generated_words.h"
 #include "run_program.h"
+#include "same_bytes.h"
 #include "temp_dir.h"
 
 namespace {
@@ -68,7 +69,7 @@ class DoccheckTest : public TempDirTest {
   // report.txt holds the report, or does not exist when none is given.
   void expectReportFile(const std::optional<std::string>& report, const char* name) {
     if (report) {
-      EXPECT_EQ(readFile("report.txt"), *report) << name;
+      EXPECT_TRUE(sameBytes(readFile("report.txt"), *report)) << name;
     } else {
       EXPECT_FALSE(fs::exists(dir_ / "report.txt")) << name;
     }
@@ -78,10 +79,16 @@ class DoccheckTest : public TempDirTest {
     fs::remove(dir_ / "report.txt");
     if (c.existingReport) writeFile("report.txt", *c.existingReport);
     const ProgramRun run = runProgram(DOCCHECK_PROGRAM, dir_, c.input);
-    EXPECT_EQ(run.output, c.screen) << c.name;
+    EXPECT_TRUE(sameBytes(run.output, c.screen)) << c.name;
     EXPECT_EQ(run.status, 0) << c.name;
     expectReportFile(c.report, c.name);
     expectInputsUnchanged(c.name);
+  }
+
+  // The least address space, in KiB, in which input gives exactly the
+  // expected screen.
+  long leastKiB(const std::string& input, const std::string& expected) {
+    return leastAddressSpaceKiB(DOCCHECK_PROGRAM, dir_, input, expected);
   }
 
   void expectInputsUnchanged(const char* name) {
@@ -143,7 +150,7 @@ TEST_F(DoccheckTest, BothDestinationsTakeTurnsOnOneStream) {
     // Through a pipe, so that /dev/stdout opens the same pipe rather than
     // truncating a file of its own.
     const ProgramRun run =
-        runCommand(shellQuoted(DOCCHECK_PROGRAM) + " | cat", dir_,
+        runCommand(programCommand(DOCCHECK_PROGRAM) + " | cat", dir_,
                    "words.txt\n" + std::string(c.document) + "\nb\n/dev/stdout\n");
     EXPECT_EQ(run.output, kStartToFile + c.screen) << c.document;
     EXPECT_EQ(run.status, 0) << c.document;
@@ -230,7 +237,7 @@ TEST_F(DoccheckTest, ReportFileMustNotBeStandardOutputsFile) {
     fs::create_hard_link(dir_ / "same.out", dir_ / "hard.out");
     const std::string name = std::string(c.redirection) + " " + c.reportName + " " + c.answer;
     const ProgramRun run =
-        runCommand("exec " + shellQuoted(DOCCHECK_PROGRAM) + " " + c.redirection + " same.out",
+        runCommand("exec " + programCommand(DOCCHECK_PROGRAM) + " " + c.redirection + " same.out",
                    dir_, "words.txt\ndoc.txt\n" + c.answer + "\n" + c.reportName + "\n");
     EXPECT_EQ(run.output, "") << name;
     EXPECT_EQ(run.status, 0) << name;
@@ -328,14 +335,34 @@ TEST_F(DoccheckFaultTest, VeryLongTokens) {
 // run then ends with one line on the screen and status 0, and every report
 // line written before it is whole, on the screen and in the report file.
 TEST_F(DoccheckFaultTest, RunningOutOfMemoryEndsWithOneLine) {
-#ifdef SPELL_SANITIZED
-  GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
-#endif
-  writeFile("long.txt", distinctWords(100'000, 200));  // 20 MB
-  writeFile("many.txt", distinctWords(1'000'000, 5));  // 6 MB, 32 MB once loaded
+  if (const std::string why = whyNoAddressSpaceLimit(); !why.empty()) GTEST_SKIP() << why;
+  const std::string longWords = distinctWords(100'000, 200);  // 20 MB
+  writeFile("long.txt", longWords);
+  writeFile("many.txt", distinctWords(1'000'000, 5));  // 6 MB, 24 to 32 MB once loaded
+  writeFile("found.txt", "aaaaa\n");
   writeFile("letterless.txt", "aaaaa --\n");
-  writeFile("huge.txt", "cat " + runOf(16'000'000, 'x') + " dog\n");
+  const std::string token = runOf(16'000'000, 'x');
+  writeFile("huge.txt", "cat " + token + " dog\n");
   const std::string outOfMemory = "Error: Not enough memory.\n";
+  // The limits follow from what this machine and build need, measured
+  // first: the sizes of strings and of the program differ from one to the
+  // other. Half of what a text alone takes, on top of what a small run
+  // needs, cannot hold it.
+  const long start = leastKiB("words.txt\ndoc.txt\nS\n", kStart + kScreenReport);
+  const long tooLittleForLongWords = start + static_cast<long>(longWords.size() / 2048);
+  const long tooLittleForToken = start + static_cast<long>(token.size() / 2048);
+  // Half way between what loads the dictionary and finds a word in it and
+  // what lists the whole dictionary on the screen: it runs out while the list
+  // is made. (Listing it to both takes as much at least, but many times longer
+  // to measure.)
+  const std::string found = "AAAAA is in the dictionary.\n\n";
+  const std::string listedHead = found + " is not in the dictionary.\n";
+  const long loaded =
+      leastKiB("many.txt\nfound.txt\nS\n", kStart + found + "No misspelled words.\n");
+  const long listed =
+      leastKiB("many.txt\nletterless.txt\nS\n", kStart + listedHead + "Suggestions\n-----------\n" +
+                                                    sortedUpperCasedWords(1'000'000, 5) + "\n");
+  ASSERT_GT(listed - loaded, 1024) << "the list of a million suggestions takes no memory";
   const struct {
     const char* name;
     long kib;
@@ -343,20 +370,19 @@ TEST_F(DoccheckFaultTest, RunningOutOfMemoryEndsWithOneLine) {
     std::string screen;
     std::optional<std::string> report;
   } cases[] = {
-      {"dictionary of long words", 24'000, "long.txt\ndoc.txt\nS\n",
+      {"dictionary of long words", tooLittleForLongWords, "long.txt\ndoc.txt\nS\n",
        kDictionaryPrompt + outOfMemory, std::nullopt},
-      {"token of 16 MB", 24'000, "words.txt\nhuge.txt\nS\n",
+      {"token of 16 MB", tooLittleForToken, "words.txt\nhuge.txt\nS\n",
        kStart + "CAT is in the dictionary.\n\n" + outOfMemory, std::nullopt},
-      {"the whole dictionary as suggestions, to both", 64'000,
-       "many.txt\nletterless.txt\nB\nreport.txt\n",
-       kStartToFile + "AAAAA is in the dictionary.\n\n is not in the dictionary.\n" + outOfMemory,
-       "AAAAA is in the dictionary.\n\n is not in the dictionary.\n"},
+      {"the whole dictionary as suggestions, to both", loaded + (listed - loaded) / 2,
+       "many.txt\nletterless.txt\nB\nreport.txt\n", kStartToFile + listedHead + outOfMemory,
+       listedHead},
   };
   for (const auto& c : cases) {
     fs::remove(dir_ / "report.txt");
     const ProgramRun run =
         runCommand(withAddressSpaceLimit(DOCCHECK_PROGRAM, c.kib), dir_, c.input);
-    EXPECT_EQ(run.output, c.screen) << c.name;
+    EXPECT_TRUE(sameBytes(run.output, c.screen)) << c.name << ", in " << c.kib << " KiB";
     EXPECT_EQ(run.status, 0) << c.name;
     expectReportFile(c.report, c.name);
   }
@@ -441,8 +467,8 @@ TEST_F(DoccheckFaultTest, FullDiskLeavesWholeLinesInTheReportFile) {
     fs::remove(dir_ / "report.txt");
     // Standard output goes through a pipe, which no limit on file sizes binds.
     const ProgramRun run = runCommand(
-        "(trap '' XFSZ && ulimit -f 1 && exec " + shellQuoted(DOCCHECK_PROGRAM) + ") | cat", dir_,
-        "words.txt\ncarts.txt\n" + std::string(c.answer) + "\nreport.txt\n");
+        "(trap '' XFSZ && ulimit -f 1 && exec " + programCommand(DOCCHECK_PROGRAM) + ") | cat",
+        dir_, "words.txt\ncarts.txt\n" + std::string(c.answer) + "\nreport.txt\n");
     EXPECT_EQ(run.output, c.screen) << c.answer;
     EXPECT_EQ(run.status, 0) << c.answer;
     expectReportFile(records, c.answer);
@@ -462,7 +488,7 @@ TEST_F(DoccheckFaultTest, StopsWhenTheReaderOfItsOutputHasGone) {
   for (int i = 0; i < 200'000; ++i) document += "the cat\n";
   writeFile("long-doc.txt", document);
   // head reads one line and leaves; doccheck must not go on writing.
-  const ProgramRun run = runCommand(shellQuoted(DOCCHECK_PROGRAM) + " | head -n 1", dir_,
+  const ProgramRun run = runCommand(programCommand(DOCCHECK_PROGRAM) + " | head -n 1", dir_,
                                     "words.txt\nlong-doc.txt\nS\n");
   EXPECT_EQ(run.output, kStart + "THE is in the dictionary.\n");
   EXPECT_EQ(run.status, 0);
@@ -479,10 +505,10 @@ TEST_F(DoccheckFaultTest, KilledRunLeavesAPrefixOfTheReportEndingAtALineEnd) {
         "Suggestions\n-----------\nCART\nCAT\nCATS\n\n";
   }
   writeFile("long-doc.txt", document);
-  runCommand("exec timeout -s KILL 0.5 " + shellQuoted(DOCCHECK_PROGRAM), dir_,
+  runCommand("exec timeout -s KILL 0.5 " + programCommand(DOCCHECK_PROGRAM), dir_,
              "words.txt\nlong-doc.txt\nF\nreport.txt\n");
   const std::string partial = readFile("report.txt");
-  EXPECT_EQ(partial, report.substr(0, partial.size()));
+  EXPECT_TRUE(sameBytes(partial, report.substr(0, partial.size())));
   if (!partial.empty()) {
     EXPECT_EQ(partial.back(), '\n');
   }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "failing_read.h"
+#include "same_bytes.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ TEST(ReadToken, SplitsOnTheSixWhiteSpaceBytes) {
 
 TEST(ReadToken, HasNoLengthLimit) {
   const std::string big(3'000'000, 'x');
-  EXPECT_EQ(tokensOf(" " + big + "\n" + big), (std::vector<std::string>{big, big}));
+  const std::vector<std::string> tokens = tokensOf(" " + big + "\n" + big);
+  ASSERT_EQ(tokens.size(), 2U);
+  for (const std::string& token : tokens) EXPECT_TRUE(sameBytes(token, big));
 }
 
 // A stream buffer that takes so many bytes and then refuses every further

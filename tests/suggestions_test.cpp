@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "same_bytes.h"
 namespace {
 
 using namespace std::string_literals;
@@ -106,7 +107,7 @@ TEST(SuggestWords, MillionByteTokenFindsNothing) {
   SuggestionList suggestions;
   suggestWords({"A", "AA", "AAA", "B"}, suggestions, word);
   EXPECT_TRUE(suggestions.empty());
-  EXPECT_EQ(word, original);
+  EXPECT_TRUE(sameBytes(word, original));
 }
 
 TEST(StartsWith, ComparesTheLeadingBytesExactly) {

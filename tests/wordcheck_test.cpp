@@ -7,6 +7,7 @@
 #include "failing_allocation.h"
 #include "generated_words.h"
 #include "run_program.h"
+#include "same_bytes.h"
 #include "temp_dir.h"
 
 namespace {
@@ -48,6 +49,17 @@ class WordcheckTest : public TempDirTest {
     writeFile("words.txt", "hello\nhelp\nheld\nworld\n");
     writeFile("blank.txt", "\na\ni\n");
   }
+  // The least address space, in KiB, in which input gives exactly the
+  // expected output.
+  long leastKiB(const std::string& input, const std::string& expected) {
+    return leastAddressSpaceKiB(WORDCHECK_PROGRAM, dir_, input, expected);
+  }
+  // What the program needs to look up one word in a dictionary of four: the
+  // program itself, its libraries, its stack and its heap's first pieces.
+  long startKiB() { return leastKiB("words.txt\nhello\nn\n", kStart + found("HELLO")); }
+
+  const std::string kStart = kDictionaryPrompt + kWordPrompt;
+
   void expectDialogue(const DialogueCase& c) {
     const ProgramRun run = runProgram(WORDCHECK_PROGRAM, dir_, c.input);
     EXPECT_EQ(run.output, c.expected) << c.name;
@@ -109,34 +121,48 @@ TEST_F(WordcheckTest, OnlyYGoesOn) {
 // Each run has its address space limited, so that memory runs out while
 // the dictionary loads, while a typed word is read, or while suggestions are
 // made; the run then ends with one line and status 0, after whole lines only.
+// The limits follow from what this machine and build need, measured first:
+// the sizes of strings and of the program differ from one to the other.
 TEST_F(WordcheckTest, RunningOutOfMemoryEndsWithOneLine) {
-#ifdef SPELL_SANITIZED
-  GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
-#endif
-  writeFile("long.txt", distinctWords(100'000, 200));  // 20 MB
-  writeFile("many.txt", distinctWords(1'000'000, 5));  // 6 MB, 32 MB once loaded
+  if (const std::string why = whyNoAddressSpaceLimit(); !why.empty()) GTEST_SKIP() << why;
+  const std::string longWords = distinctWords(100'000, 200);  // 20 MB
+  writeFile("long.txt", longWords);
+  writeFile("many.txt", distinctWords(1'000'000, 5));  // 6 MB, 24 to 32 MB once loaded
+  const std::string typed = runOf(16'000'000, 'a');
   const std::string outOfMemory = "Error: Not enough memory.\n";
+  const long start = startKiB();
+  // Half of what the text alone takes, on top of the start, cannot hold it.
+  const long tooLittleForLongWords = start + static_cast<long>(longWords.size() / 2048);
+  const long tooLittleForTyped = start + static_cast<long>(typed.size() / 2048);
+  // Half way between what loads the dictionary and finds a word in it and
+  // what lists the whole dictionary: it runs out while the list is made.
+  const long loaded = leastKiB("many.txt\naaaaa\nn\n", kStart + found("AAAAA"));
+  const long listed =
+      leastKiB("many.txt\n\nn\n", kStart + missing("", sortedUpperCasedWords(1'000'000, 5)));
+  ASSERT_GT(listed - loaded, 1024) << "the list of a million suggestions takes no memory";
   const struct {
     const char* name;
     long kib;
     std::string input;
     std::string expected;
   } cases[] = {
-      {"dictionary of long words", 24'000, "long.txt\nabc\nn\n", kDictionaryPrompt + outOfMemory},
-      {"typed word of 16 MB", 24'000, "words.txt\n" + runOf(16'000'000, 'a') + "\nn\n",
-       kDictionaryPrompt + kWordPrompt + outOfMemory},
-      {"the whole dictionary as suggestions", 64'000, "many.txt\n\nn\n",
-       kDictionaryPrompt + kWordPrompt + "\n is not in the dictionary.\n" + outOfMemory},
+      {"dictionary of long words", tooLittleForLongWords, "long.txt\nabc\nn\n",
+       kDictionaryPrompt + outOfMemory},
+      {"typed word of 16 MB", tooLittleForTyped, "words.txt\n" + typed + "\nn\n",
+       kStart + outOfMemory},
+      {"the whole dictionary as suggestions", loaded + (listed - loaded) / 2, "many.txt\n\nn\n",
+       kStart + "\n is not in the dictionary.\n" + outOfMemory},
   };
   for (const auto& c : cases) {
     const ProgramRun run =
         runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, c.kib), dir_, c.input);
-    EXPECT_EQ(run.output, c.expected) << c.name;
+    EXPECT_TRUE(sameBytes(run.output, c.expected)) << c.name << ", in " << c.kib << " KiB";
     EXPECT_EQ(run.status, 0) << c.name;
   }
   // The same runs fit in more memory.
-  const ProgramRun run =
-      runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, 200'000), dir_, "long.txt\nabc\nn\n");
+  const ProgramRun run = runCommand(
+      withAddressSpaceLimit(WORDCHECK_PROGRAM, start + static_cast<long>(longWords.size() / 100)),
+      dir_, "long.txt\nabc\nn\n");
   EXPECT_EQ(run.output.find(outOfMemory), std::string::npos);
 }
 
@@ -174,14 +200,20 @@ TEST_F(WordcheckTest, NoMemoryToOpenTheDictionaryEndsWithTheMemoryLine) {
 // Two million lines that repeat four entries: the loader drops the repeats as
 // it goes, so that its memory follows the distinct entries, not the lines.
 TEST_F(WordcheckTest, RepeatedLinesLoadInLittleMemory) {
-#ifdef SPELL_SANITIZED
-  GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
-#endif
+  if (const std::string why = whyNoAddressSpaceLimit(); !why.empty()) GTEST_SKIP() << why;
+  const std::size_t count = 2'000'000;
   std::string lines;
-  for (int i = 0; i < 500'000; ++i) lines += "cat\ndog\nCat.\nb\n";
+  for (std::size_t i = 0; i < count; i += 4) lines += "cat\ndog\nCat.\nb\n";
   writeFile("repeated.txt", lines);  // 6 MB
-  // Keeping every line's key and sorting them all would take over 50 MB.
-  const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, 32'000), dir_,
+  // Keeping every line's key and sorting them all would take two pointers a
+  // line on top of the text; dropping the repeats as it goes, the loader
+  // keeps at most half the text's size and two pointers for each of 2^19
+  // keys. The limit lies half way between the two.
+  const std::size_t keptKeys = lines.size() / 2 + 2 * (std::size_t{1} << 19) * sizeof(const char*);
+  const std::size_t everyKey = 2 * count * sizeof(const char*);
+  const long kib =
+      startKiB() + static_cast<long>((lines.size() + (keptKeys + everyKey) / 2) / 1024);
+  const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, kib), dir_,
                                     "repeated.txt\ndog\ny\ncta\nn\n");
   EXPECT_EQ(run.output, kDictionaryPrompt + kWordPrompt + "\nDOG is in the dictionary.\n\n" +
                             kAgainPrompt + kWordPrompt +
@@ -193,17 +225,21 @@ TEST_F(WordcheckTest, RepeatedLinesLoadInLittleMemory) {
 // A dictionary whose last line has no line feed loads in about the same
 // memory as one that ends with it: the text is read into room for the file
 // and the line feed that its end then gets. Were that room a byte short, the
-// text would move into a buffer twice its size, about 7 MB more.
+// text would move into a buffer twice its size, about 7 MB more. The limit
+// holds the text, the entries' strings and their own copies of it, and half
+// of those 7 MB.
 TEST_F(WordcheckTest, LastLineWithoutLineFeedNeedsNoMoreMemory) {
-#ifdef SPELL_SANITIZED
-  GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
-#endif
-  std::string lines = distinctWords(35'000, 200);  // 7 MB
+  if (const std::string why = whyNoAddressSpaceLimit(); !why.empty()) GTEST_SKIP() << why;
+  const std::size_t count = 35'000;
+  std::string lines = distinctWords(count, 200);  // 7 MB
   const std::string first = lines.substr(0, 200);
+  const long kib =
+      startKiB() +
+      static_cast<long>((2 * lines.size() + count * sizeof(std::string) + lines.size() / 2) / 1024);
   for (const bool lineFeedAtEnd : {true, false}) {
     if (!lineFeedAtEnd) lines.pop_back();
     writeFile("long.txt", lines);
-    const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, 26'000), dir_,
+    const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, kib), dir_,
                                       "long.txt\n" + first + "\nn\n");
     EXPECT_EQ(run.output, kDictionaryPrompt + kWordPrompt + found(upperCased(first)))
         << lineFeedAtEnd;
@@ -214,15 +250,16 @@ TEST_F(WordcheckTest, LastLineWithoutLineFeedNeedsNoMoreMemory) {
 // Entries too long to be held inside their strings need memory of their own
 // as large as the text: the text is released piece by piece as they are
 // built, so that the two are never held whole at once, which would take some
-// 100 MB here.
+// 100 MB here. The limit holds the entries and half the text besides.
 TEST_F(WordcheckTest, LongEntriesLoadInLittleMoreThanTheFile) {
-#ifdef SPELL_SANITIZED
-  GTEST_SKIP() << "an address-space limit cannot work under the sanitizers";
-#endif
-  const std::string words = distinctWords(200'000, 200);  // 40 MB
+  if (const std::string why = whyNoAddressSpaceLimit(); !why.empty()) GTEST_SKIP() << why;
+  const std::size_t count = 200'000;
+  const std::string words = distinctWords(count, 200);  // 40 MB
   writeFile("long.txt", words);
   const std::string last = words.substr(words.size() - 201, 200);
-  const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, 80'000), dir_,
+  const long entries = static_cast<long>(count * sizeof(std::string) + words.size());
+  const long kib = startKiB() + (entries + static_cast<long>(words.size() / 2)) / 1024;
+  const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, kib), dir_,
                                     "long.txt\n" + last + "\nn\n");
   EXPECT_EQ(run.output, kDictionaryPrompt + kWordPrompt + found(upperCased(last)));
   EXPECT_EQ(run.status, 0);

@@ -42,7 +42,7 @@ inline bool isWholeOrCutForMemory(const std::string& output, const std::string& 
 // preloaded and its setting (such as SPELL_FAIL_OPEN=2) in its environment.
 inline std::string withPreloadedFailure(const std::string& program, const std::string& setting) {
   return "LD_PRELOAD=" + shellQuoted(FAILING_ALLOCATION) + " " + setting + " exec " +
-         shellQuoted(program);
+         programCommand(program);
 }
 
 // Runs the program once with the input to count its allocations, then three

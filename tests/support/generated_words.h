@@ -4,8 +4,10 @@
 #ifndef TESTS_SUPPORT_GENERATED_WORDS_H
 #define TESTS_SUPPORT_GENERATED_WORDS_H
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 // count distinct lower-case words of length letters (at least 5), one a line:
 // the first five letters spell the word's number, the rest are 'q'. Word 0 is
@@ -20,6 +22,25 @@ inline std::string distinctWords(std::size_t count, std::size_t length) {
     lines += '\n';
   }
   return lines;
+}
+
+// The lines of distinctWords(count, length) in byte order and upper-cased, as
+// a listing of every entry of that dictionary shows them.
+inline std::string sortedUpperCasedWords(std::size_t count, std::size_t length) {
+  const std::string lines = distinctWords(count, length);
+  std::vector<std::string> words;
+  words.reserve(count);
+  for (std::size_t at = 0; at < lines.size(); at += length + 1) {
+    words.push_back(lines.substr(at, length + 1));
+  }
+  std::sort(words.begin(), words.end());
+  std::string sorted;
+  sorted.reserve(lines.size());
+  for (const std::string& word : words) sorted += word;
+  for (char& c : sorted) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return sorted;
 }
 
 // A run of count bytes c, such as a huge word or token.

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 
@@ -15,6 +17,14 @@ namespace {
 constexpr long kOutputLimitBlocks = 4L << 20;
 // Less than the time-out that ctest gives each end-to-end test.
 constexpr int kTimeLimitSeconds = 240;
+// The range and precision in which the least address space of a run is
+// looked for.
+constexpr long kMostAddressSpaceKiB = 4L << 20;
+constexpr long kAddressSpacePrecisionKiB = 64;
+
+bool showsExactly(const ProgramRun& run, const std::string& expected) {
+  return run.status == 0 && run.output == expected;
+}
 
 }  // namespace
 
@@ -50,9 +60,48 @@ ProgramRun runCommand(const std::string& commandLine, const std::filesystem::pat
 
 ProgramRun runProgram(const std::string& program, const std::filesystem::path& dir,
                       const std::string& input, const std::string& extraRedirections) {
-  return runCommand("exec " + shellQuoted(program) + " " + extraRedirections, dir, input);
+  return runCommand("exec " + programCommand(program) + " " + extraRedirections, dir, input);
+}
+
+std::string programCommand(const std::string& program) {
+#ifdef SPELL_EMULATOR
+  return SPELL_EMULATOR " " + shellQuoted(program);
+#else
+  return shellQuoted(program);
+#endif
+}
+
+std::string whyNoAddressSpaceLimit() {
+#if defined(SPELL_EMULATOR_NAME)
+  return "an address-space limit cannot work under the emulator " SPELL_EMULATOR_NAME
+         ", whose own translation buffer takes more";
+#elif defined(SPELL_SANITIZED)
+  return "an address-space limit cannot work under the sanitizers";
+#else
+  return "";
+#endif
 }
 
 std::string withAddressSpaceLimit(const std::string& program, long kib) {
-  return "ulimit -v " + std::to_string(kib) + " && exec " + shellQuoted(program);
+  return "ulimit -v " + std::to_string(kib) + " && exec " + programCommand(program);
+}
+
+long leastAddressSpaceKiB(const std::string& program, const std::filesystem::path& dir,
+                          const std::string& input, const std::string& expected) {
+  const auto fits = [&](long kib) {
+    return showsExactly(runCommand(withAddressSpaceLimit(program, kib), dir, input), expected);
+  };
+  if (!fits(kMostAddressSpaceKiB)) {
+    ADD_FAILURE() << "the run does not show what it should, even in " << kMostAddressSpaceKiB
+                  << " KiB of address space";
+    return 0;
+  }
+  // Too little for any run, and enough for this one.
+  long low = 0;
+  long high = kMostAddressSpaceKiB;
+  while (high - low > kAddressSpacePrecisionKiB) {
+    const long middle = low + (high - low) / 2;
+    (fits(middle) ? high : low) = middle;
+  }
+  return high;
 }
