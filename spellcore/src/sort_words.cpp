@@ -126,9 +126,8 @@ void sortByComparison(Key* keys, std::size_t n, std::size_t depth) {
 // level. The result ends up at from when intoFrom is set, else at other; the
 // n places of the other buffer are free to use.
 void radixSort(Key* from, Key* other, std::size_t n, std::size_t depth, bool intoFrom) {
-  const bool small = n < kSmallBucket;
-  if (small || depth > kMaxRadixDepth) {
-    if (small) {
+  if (n < kSmallBucket || depth > kMaxRadixDepth) {
+    if (n < kSmallBucket) {
       sortSmall(from, n, depth);
     } else {
       sortByComparison(from, n, depth);
