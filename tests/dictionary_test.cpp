@@ -404,7 +404,7 @@ TEST(ReadWholeText, FirstPieceWithRoomForTheWholeStreamIsKept) {
   EXPECT_TRUE(readWholeText(in, text));
   ASSERT_EQ(text.size(), 1U);
   EXPECT_EQ(text.front().data(), room);
-  EXPECT_EQ(text.front(), all);
+  EXPECT_TRUE(sameBytes(text.front(), all));
 }
 
 TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
@@ -421,7 +421,7 @@ TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
     std::istringstream in(all);
     TextPieces text = {"old"};
     EXPECT_TRUE(readWholeText(in, text));
-    EXPECT_EQ(joined(text), all) << all.size() << " bytes";
+    EXPECT_TRUE(sameBytes(joined(text), all)) << all.size() << " bytes";
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
       EXPECT_EQ(text[i].back(), '\n') << "piece " << i << " of " << all.size() << " bytes";
     }
