@@ -8,6 +8,7 @@
 #include <csignal>
 #include <cstddef>
 #include <exception>
+#include <ios>
 #include <istream>
 #include <new>
 #include <ostream>
@@ -58,6 +59,9 @@ class SmallDestination : public std::streambuf {
   bool syncFails_;
 };
 
+// A stream that has failed before, even if only its failbit is set (as after
+// a formatted write that could not be made), takes nothing more: what it
+// would take could not be told apart from what it took before it failed.
 TEST(WriteNow, WritesAndFlushesOrMarksTheStreamBad) {
   const struct {
     const char* name;
@@ -65,23 +69,25 @@ TEST(WriteNow, WritesAndFlushesOrMarksTheStreamBad) {
     std::size_t room;
     int syncs;
     bool syncFails;
-    bool failedBefore;
+    std::ios::iostate before;
     bool bad;
   } cases[] = {
-      {"written and flushed", "line\n", 10, 1, false, false, false},
-      {"part taken: no flush", "lin", 3, 0, false, false, true},
-      {"nothing taken", "", 0, 0, false, false, true},
-      {"flush fails", "line\n", 10, 1, true, false, true},
-      {"failed before: not written again", "", 10, 0, false, true, true},
+      {"written and flushed", "line\n", 10, 1, false, std::ios::goodbit, false},
+      {"part taken: no flush", "lin", 3, 0, false, std::ios::goodbit, true},
+      {"nothing taken", "", 0, 0, false, std::ios::goodbit, true},
+      {"flush fails", "line\n", 10, 1, true, std::ios::goodbit, true},
+      {"bad before: not written again", "", 10, 0, false, std::ios::badbit, true},
+      {"failed before: not written again", "", 10, 0, false, std::ios::failbit, false},
   };
   for (const auto& c : cases) {
     SmallDestination bytes(c.room, c.syncFails);
     std::ostream out(&bytes);
-    if (c.failedBefore) out.setstate(std::ios::badbit);
+    out.setstate(c.before);
     writeNow(out, "line\n");
     EXPECT_EQ(bytes.taken, c.taken) << c.name;
     EXPECT_EQ(bytes.syncs, c.syncs) << c.name;
     EXPECT_EQ(out.bad(), c.bad) << c.name;
+    EXPECT_EQ(out.good(), c.taken == "line\n" && !c.bad) << c.name;
   }
 }
 

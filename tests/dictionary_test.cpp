@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <istream>
 #include <new>
 #include <random>
@@ -333,26 +334,42 @@ std::string joined(const TextPieces& text) {
   return all;
 }
 
+// The bytes arrive in blocks, as a file's buffer serves them, and the read
+// after the last block fails: the lines of every block before are kept,
+// whether or not the last block held a line feed.
 TEST(ReadWholeText, ReadErrorDropsTheInterruptedLine) {
+  const std::size_t whole = std::string::npos;
   const std::string manyPieces = distinctWords(3'000'000, 7);  // 24 MB
+  const std::string appleThenX = "apple\n" + runOf(9'000, 'x');
   const struct {
     std::string before;
+    std::size_t block;
     bool readable;
     std::string text;
   } cases[] = {
-      {"", false, ""},
-      {"che", true, ""},
-      {"apple\n", true, "apple\n"},
-      {"apple\nbanana\nche", true, "apple\nbanana\n"},
-      {manyPieces + "che", true, manyPieces},
-      {manyPieces + runOf(20'000'000, 'x'), true, manyPieces},
+      {"", whole, false, ""},
+      {"che", whole, true, ""},
+      {"che", 1, true, ""},
+      {"apple\n", whole, true, "apple\n"},
+      {"apple\n", 6, true, "apple\n"},  // the last block ends at its line feed
+      {"apple\nbanana\nche", whole, true, "apple\nbanana\n"},
+      {"apple\nbanana\nche", 13, true, "apple\nbanana\n"},
+      {"apple\nbanana\nche", 6, true, "apple\nbanana\n"},
+      {"apple\nbanana\nche", 1, true, "apple\nbanana\n"},
+      {appleThenX, 8'191, true, "apple\n"},  // a file's buffer
+      {appleThenX, 4'096, true, "apple\n"},
+      {manyPieces + "che", whole, true, manyPieces},
+      {manyPieces + runOf(9'000, 'x'), 8'191, true, manyPieces},
+      {manyPieces + runOf(20'000'000, 'x'), whole, true, manyPieces},
   };
   for (const auto& c : cases) {
-    FailingRead bytes(c.before);
+    FailingRead bytes(c.before, c.block);
     std::istream in(&bytes);
     TextPieces text = {"old"};
-    EXPECT_EQ(readWholeText(in, text), c.readable) << c.before.size() << " bytes";
-    EXPECT_TRUE(sameBytes(joined(text), c.text)) << c.before.size() << " bytes";
+    const std::string name = std::to_string(c.before.size()) + " bytes in blocks of " +
+                             (c.block == whole ? "all" : std::to_string(c.block));
+    EXPECT_EQ(readWholeText(in, text), c.readable) << name;
+    EXPECT_TRUE(sameBytes(joined(text), c.text)) << name;
   }
 }
 

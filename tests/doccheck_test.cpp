@@ -444,6 +444,45 @@ TEST_F(DoccheckFaultTest, NoMemoryToOpenAFileEndsWithTheMemoryLine) {
 #endif
 }
 
+// Closing a file fails, as on a network file system that writes the data
+// back only then. For the report file that is a failed write, though every
+// line went out whole: the error line follows the screen's report, and the
+// file keeps all its lines. An input file that fails to close lost nothing.
+TEST_F(DoccheckFaultTest, FileThatFailsToCloseFailsOnlyTheReport) {
+#ifndef FAILING_ALLOCATION
+  GTEST_SKIP() << "no library can be preloaded before the sanitizers' own";
+#else
+  const std::string writeError = "Error: Failed to write report file.\n";
+  const struct {
+    const char* name;
+    int open;  // the how-manieth file the run opens
+    std::string input;
+    std::string screen;
+    std::string report;
+  } cases[] = {
+      {"report to the file", 3, "words.txt\ndoc.txt\nF\nreport.txt\n", kStartToFile + writeError,
+       kFileReport},
+      {"report to both", 3, "words.txt\ndoc.txt\nB\nreport.txt\n",
+       kStartToFile + kScreenReport + writeError, kFileReport},
+      {"no word missing", 3, "words.txt\nclean.txt\nB\nreport.txt\n",
+       kStartToFile + kCleanReport + writeError, kCleanReport},
+      {"dictionary", 1, "words.txt\ndoc.txt\nB\nreport.txt\n", kStartToFile + kScreenReport,
+       kFileReport},
+      {"document", 2, "words.txt\ndoc.txt\nB\nreport.txt\n", kStartToFile + kScreenReport,
+       kFileReport},
+  };
+  for (const auto& c : cases) {
+    fs::remove(dir_ / "report.txt");
+    const ProgramRun run = runCommand(
+        withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_FAIL_CLOSE=" + std::to_string(c.open)), dir_,
+        c.input);
+    EXPECT_EQ(run.output, c.screen) << c.name;
+    EXPECT_EQ(run.status, 0) << c.name;
+    expectReportFile(c.report, c.name);
+  }
+#endif
+}
+
 // The report file may not grow past one block of 512 bytes, and a write past
 // it fails as on a full disk (the signal that would end the program instead
 // is ignored). The file is then cut back to the lines that reached it whole,

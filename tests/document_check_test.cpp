@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <ios>
 #include <istream>
 #include <new>
 #include <sstream>
@@ -130,6 +131,38 @@ TEST(CheckDocument, CountsTheReportFilesWholeLinesWithoutTheScreen) {
     std::uintmax_t wholeBytes = 12345;  // left from an earlier run: the count starts over
     EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, nullptr, &reportFile, wholeBytes));
     EXPECT_EQ(wholeBytes, c.wholeBytes) << "room for " << c.room << " bytes";
+  }
+}
+
+// A report file whose stream has failed before, even with only its failbit
+// set, takes no line, and none is counted as whole in it: the screen shows
+// the first line, as it does when the first write fails.
+TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
+  const std::string cat = "CAT is in the dictionary.\n";
+  const std::string x = "X is not in the dictionary.\n";
+  const struct {
+    std::string document;
+    bool toScreen;
+    std::string screen;
+  } cases[] = {
+      {"cat dog", false, ""},
+      {"cat dog", true, cat},
+      {"x dog", false, ""},
+      {"x dog", true, x},
+      {"", true, "No misspelled words.\n"},
+  };
+  for (const auto& c : cases) {
+    std::istringstream document(c.document);
+    std::ostringstream screen;
+    std::ostringstream reportFile;
+    reportFile.setstate(std::ios::failbit);
+    std::uintmax_t wholeBytes = 12345;
+    EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, c.toScreen ? &screen : nullptr,
+                               &reportFile, wholeBytes))
+        << c.document;
+    EXPECT_EQ(screen.str(), c.screen) << c.document;
+    EXPECT_EQ(reportFile.str(), "") << c.document;
+    EXPECT_EQ(wholeBytes, 0U) << c.document;
   }
 }
 

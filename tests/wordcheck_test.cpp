@@ -265,6 +265,37 @@ TEST_F(WordcheckTest, LongEntriesLoadInLittleMoreThanTheFile) {
   EXPECT_EQ(run.status, 0);
 }
 
+// Many entries alike for hundreds or thousands of bytes load with a stack of
+// 512 KiB, a sixteenth of the usual one: sorting them never recurses once
+// for each byte they share. The typed start has all of them as suggestions,
+// in their order.
+TEST_F(WordcheckTest, LongSharedStartsLoadWithASmallStack) {
+  const struct {
+    std::string sharedStart;
+    int entries;
+  } cases[] = {
+      {runOf(300, 'p'), 100},
+      {runOf(1'000, 'p'), 200},
+      {"start " + runOf(5'000, 's'), 60},
+  };
+  for (const auto& c : cases) {
+    std::string file;
+    std::string suggestionLines;
+    for (int i = 0; i < c.entries; ++i) {
+      const std::string end = {static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)};
+      file.insert(0, c.sharedStart + end + "\n");
+      suggestionLines += upperCased(c.sharedStart + end) + "\n";
+    }
+    writeFile("alike.txt", file);
+    const ProgramRun run = runCommand("ulimit -s 512 && exec " + shellQuoted(WORDCHECK_PROGRAM),
+                                      dir_, "alike.txt\n" + c.sharedStart + "\nn\n");
+    EXPECT_EQ(run.output,
+              kDictionaryPrompt + kWordPrompt + missing(upperCased(c.sharedStart), suggestionLines))
+        << c.sharedStart.size() << " bytes alike";
+    EXPECT_EQ(run.status, 0) << c.sharedStart.size() << " bytes alike";
+  }
+}
+
 TEST_F(WordcheckTest, ClosedStandardOutputEndsNormally) {
   EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "words.txt\nhelo\ny\nworld\nn\n", ">&-").status, 0);
   EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "", ">&-").status, 0);

@@ -20,11 +20,22 @@ namespace {
 
 using Key = const char*;
 
-// Small buckets, and entries that share a long prefix (a pathological file),
-// go to a comparison sort, which also keeps the recursion shallow.
+// Buckets of fewer keys than this go to a comparison sort (see sortSmall),
+// which is faster for them than another pass over all 257 buckets.
 constexpr std::size_t kSmallBucket = 48;
-constexpr std::size_t kMaxDepth = 64;
 constexpr std::size_t kBuckets = 257;
+
+// The radix sort goes one level deeper for every byte that a bucket's keys
+// share, and each level keeps its two tables of bucket bounds on the stack,
+// about 4 KiB. Keys that share more than kMaxRadixDepth bytes go to a
+// comparison sort instead, which gives them the same order with a stack that
+// grows only with the logarithm of their number. So loading needs at most
+// about 300 KiB of stack however long the shared starts are (a pathological
+// file may have many entries alike for thousands of bytes): well within a
+// limit of 512 KiB, a sixteenth of the stack a program is usually given. The
+// words of a language share far fewer bytes, so their buckets seldom get this
+// deep.
+constexpr std::size_t kMaxRadixDepth = 64;
 
 // The rank of a byte in the order: the end of the entry first, then the bytes
 // by their unsigned value.
@@ -103,16 +114,23 @@ void sortSmall(Key* keys, std::size_t n, std::size_t depth) {
   if (n > 0) keys[n - 1] = items[n - 1].second;
 }
 
-// Sorts the n keys at from, which all share their first depth bytes. The
-// result ends up at from when intoFrom is set, else at other; the n places
-// of the other buffer are free to use.
+// Sorts the n keys at from, which all share their first depth bytes, by
+// comparing their entries from there on.
+void sortByComparison(Key* keys, std::size_t n, std::size_t depth) {
+  std::sort(keys, keys + n, [depth](Key a, Key b) { return ordersBefore(a, b, depth); });
+  clearRepeats(keys, n, depth);
+}
+
+// Sorts the n keys at from, which all share their first depth bytes; depth
+// is also the level of the recursion, which looks one byte further at each
+// level. The result ends up at from when intoFrom is set, else at other; the
+// n places of the other buffer are free to use.
 void radixSort(Key* from, Key* other, std::size_t n, std::size_t depth, bool intoFrom) {
-  if (n < kSmallBucket || depth > kMaxDepth) {
+  if (n < kSmallBucket || depth > kMaxRadixDepth) {
     if (n < kSmallBucket) {
       sortSmall(from, n, depth);
     } else {
-      std::sort(from, from + n, [depth](Key a, Key b) { return ordersBefore(a, b, depth); });
-      clearRepeats(from, n, depth);
+      sortByComparison(from, n, depth);
     }
     if (!intoFrom) std::copy(from, from + n, other);
     return;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Loaded into a program with LD_PRELOAD, makes one chosen allocation or one
 // chosen opening of a file fail as when memory has run out, so that a test
-// can reach every point where the program allocates:
+// can reach every point where the program allocates, or makes the closing of
+// one file fail as when its last data could not be written:
 //
 //   SPELL_FAIL_ALLOCATION=N  the N-th call (from 1, counted from the start of
 //                            the process) of malloc, calloc or realloc
@@ -11,6 +12,10 @@
 //   SPELL_FAIL_OPEN=N        the N-th fopen returns null with errno ENOMEM,
 //                            as when the C library cannot allocate the file's
 //                            structure;
+//   SPELL_FAIL_CLOSE=N       the fclose of the file that the N-th fopen opened
+//                            closes it but returns EOF with errno EIO, as on
+//                            a network file system that writes the data back
+//                            only when the file is closed, and fails then;
 //   SPELL_COUNT_ALLOCATIONS=FILE  at exit, the number of allocation calls made
 //                            is written to FILE.
 //
@@ -44,8 +49,11 @@ bool settingsRead = false;
 long failingAllocation = 0;
 long failingFrom = 0;
 long failingOpen = 0;
+long failingClose = 0;
 long allocations = 0;
 long opens = 0;
+// The file whose closing must fail, once it is open.
+std::FILE* failingCloseFile = nullptr;
 
 void readSettings() {
   if (settingsRead) return;
@@ -53,6 +61,7 @@ void readSettings() {
   failingAllocation = numberFromEnvironment("SPELL_FAIL_ALLOCATION");
   failingFrom = numberFromEnvironment("SPELL_FAIL_ALLOCATIONS_FROM");
   failingOpen = numberFromEnvironment("SPELL_FAIL_OPEN");
+  failingClose = numberFromEnvironment("SPELL_FAIL_CLOSE");
 }
 
 // True when this call is one that must fail.
@@ -76,6 +85,7 @@ struct Settings {
 } settings;
 
 using Open = std::FILE* (*)(const char*, const char*);
+using Close = int (*)(std::FILE*);
 
 // The C library's function of that name, unless this call is the one that
 // must fail.
@@ -85,7 +95,9 @@ std::FILE* openOrFail(const char* symbol, const char* name, const char* mode) {
     errno = ENOMEM;
     return nullptr;
   }
-  return reinterpret_cast<Open>(dlsym(RTLD_NEXT, symbol))(name, mode);
+  std::FILE* const file = reinterpret_cast<Open>(dlsym(RTLD_NEXT, symbol))(name, mode);
+  if (opens == failingClose) failingCloseFile = file;
+  return file;
 }
 
 }  // namespace
@@ -121,6 +133,14 @@ void* realloc(void* block, std::size_t size) {
 std::FILE* fopen(const char* name, const char* mode) { return openOrFail("fopen", name, mode); }
 
 std::FILE* fopen64(const char* name, const char* mode) { return openOrFail("fopen64", name, mode); }
+
+int fclose(std::FILE* file) {
+  const int closed = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "fclose"))(file);
+  if (file == nullptr || file != failingCloseFile) return closed;
+  failingCloseFile = nullptr;
+  errno = EIO;
+  return EOF;
+}
 
 }  // extern "C"
 // NOLINTEND(readability-inconsistent-declaration-parameter-name)

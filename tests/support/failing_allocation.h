@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Runs of the real programs in which one allocation, or one opening of a
-// file, fails as when memory has run out (see failing_allocation.cpp), and
-// what such a run may show.
+// file, fails as when memory has run out, or the closing of a file fails (see
+// failing_allocation.cpp), and what such a run may show.
 #ifndef TESTS_SUPPORT_FAILING_ALLOCATION_H
 #define TESTS_SUPPORT_FAILING_ALLOCATION_H
 
