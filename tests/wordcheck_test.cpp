@@ -287,10 +287,10 @@ TEST_F(WordcheckTest, LongSharedStartsLoadWithASmallStack) {
       suggestionLines += upperCased(c.sharedStart + end) + "\n";
     }
     writeFile("alike.txt", file);
-    const ProgramRun run = runCommand("ulimit -s 512 && exec " + shellQuoted(WORDCHECK_PROGRAM),
+    const ProgramRun run = runCommand("ulimit -s 512 && exec " + programCommand(WORDCHECK_PROGRAM),
                                       dir_, "alike.txt\n" + c.sharedStart + "\nn\n");
-    EXPECT_EQ(run.output,
-              kDictionaryPrompt + kWordPrompt + missing(upperCased(c.sharedStart), suggestionLines))
+    EXPECT_TRUE(sameBytes(run.output, kDictionaryPrompt + kWordPrompt +
+                                          missing(upperCased(c.sharedStart), suggestionLines)))
         << c.sharedStart.size() << " bytes alike";
     EXPECT_EQ(run.status, 0) << c.sharedStart.size() << " bytes alike";
   }
