@@ -5,6 +5,13 @@
 # must grow about in step with the file, and a ratio with this wide a margin
 # holds on a busy machine where no absolute time would.
 #
+# Then loads distinct lines of 200 bytes at 16, 40 and 160 times MB, each
+# from the file and through a named pipe, whose size is not known before it
+# is read: the pipe must cost at most 1.2 times the file at the two larger
+# sizes, and its growth from the smallest size to the largest at most 1.2
+# times the file's. The figure of each is its least user CPU time in rounds
+# taken in turns, since a busy machine only ever adds to it.
+#
 # Usage: bench/load_scaling.sh [LOAD_ONLY] [MB]
 #   LOAD_ONLY  the program that loads one file and nothing else
 #              (default build-bench/per_core/load_bench, which bench/run.sh
@@ -12,9 +19,10 @@
 #   MB         the smaller size of the shapes that are made to a size, in
 #              MB (default 10); the larger is ten times that
 # Prints one line for each shape: its two sizes, their best times and the
-# ratio. Exit status 0 when every ratio is at most 30, 1 when one is larger,
-# 2 on a usage error. The larger load is stopped once it has taken 30 times
-# the smaller, so that a shape gone quadratic fails without running for hours.
+# ratio; then one line for each size of the pipe's shape. Exit status 0 when
+# every ratio is within its bound, 1 when one is not, 2 on a usage error. The
+# larger load is stopped once it has taken 30 times the smaller, so that a
+# shape gone quadratic fails without running for hours.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 load_only=${1:-build-bench/per_core/load_bench}
@@ -140,4 +148,60 @@ repeated_small=$(((524288 + 18) * 32 / 25 + 1))
 repeats_after_distinct "$repeated_small" >"$work/small.txt"
 repeats_after_distinct $((repeated_small * 10)) >"$work/large.txt"
 check "repeats after distinct lines" "$work/small.txt" "$work/large.txt"
+
+# The user CPU seconds of one load of FILE, through a named pipe when VIA is
+# "pipe", to the millisecond (bash's own timing of a command). The system's
+# share, the kernel's copying and the first touch of each page, is left out:
+# it is what a busy machine varies most, and no build of the entries is in
+# it.
+cpu_seconds() {
+  local file=$1 via=$2 source=$1 TIMEFORMAT=%3U
+  if [[ $via == pipe ]]; then
+    source=$work/pipe
+    rm -f "$source"
+    mkfifo "$source"
+    cat "$file" >"$source" &
+  fi
+  { time "$load_only" "$source" >/dev/null; } 2>"$work/time"
+  wait
+  cat "$work/time"
+}
+least() { printf '%s\n' "$@" | sort -g | sed -n 1p; }
+
+pipe_limit=1.2
+pipe_rounds=5
+declare -A file_time pipe_time
+echo
+echo "200-byte lines          bytes  file user s  pipe user s   pipe/file (least of $pipe_rounds rounds in turns)"
+for times in 16 40 160; do
+  long200 $((small * times)) >"$work/pipe_shape.txt"
+  files=()
+  pipes=()
+  for ((round = 0; round < pipe_rounds; ++round)); do
+    if ((round % 2 == 0)); then
+      files+=("$(cpu_seconds "$work/pipe_shape.txt" file)")
+      pipes+=("$(cpu_seconds "$work/pipe_shape.txt" pipe)")
+    else
+      pipes+=("$(cpu_seconds "$work/pipe_shape.txt" pipe)")
+      files+=("$(cpu_seconds "$work/pipe_shape.txt" file)")
+    fi
+  done
+  file_time[$times]=$(least "${files[@]}")
+  pipe_time[$times]=$(least "${pipes[@]}")
+  ratio=$(awk -v f="${file_time[$times]}" -v p="${pipe_time[$times]}" 'BEGIN {printf "%.2f", p / f}')
+  verdict=
+  if ((times > 16)); then
+    verdict=ok
+    awk -v r="$ratio" -v l="$pipe_limit" 'BEGIN {exit !(r > l)}' && { verdict=FAILED; failed=1; }
+  fi
+  printf '%-14s %14d B %10s %12s %8s  %s\n' "" "$(stat -c %s "$work/pipe_shape.txt")" \
+    "${file_time[$times]}" "${pipe_time[$times]}" "x$ratio" "$verdict"
+done
+file_growth=$(awk -v s="${file_time[16]}" -v l="${file_time[160]}" 'BEGIN {printf "%.2f", l / s}')
+pipe_growth=$(awk -v s="${pipe_time[16]}" -v l="${pipe_time[160]}" 'BEGIN {printf "%.2f", l / s}')
+verdict=ok
+awk -v p="$pipe_growth" -v f="$file_growth" -v l="$pipe_limit" 'BEGIN {exit !(p > f * l)}' &&
+  { verdict=FAILED; failed=1; }
+echo "growth from the smallest to the largest: file x$file_growth, pipe x$pipe_growth" \
+  "(at most x$pipe_limit the file's)  $verdict"
 exit "$failed"
