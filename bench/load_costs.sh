@@ -10,16 +10,16 @@
 # Then times the one cost that no peak shows: short entries at the start of
 # long lines. Their strings are built in the keys' order and need no memory
 # of their own; the same lines with letters for digits make entries that each
-# need their own. Loading the short ones must take at most 0.65 of the time
-# of the long ones (the least whole-process CPU time of each, in rounds taken
-# in turns, since noise only ever adds time). Today's share is about 0.54; an
+# need their own. Loading the short ones must take at most 0.72 of the time
+# of the long ones: the median over 11 pairs of loads, one of each a moment
+# apart, of their processor times' ratio. Today's share is about 0.55; an
 # entry built twice (once in order, once again from its piece) brings it to
-# about 0.75.
+# about 0.83.
 #
 # Usage: bench/load_costs.sh [LOAD_ONLY]
-#   LOAD_ONLY  the program that loads one file and prints its number of
-#              entries (default build-bench/per_core/load_bench, which
-#              bench/run.sh builds)
+#   LOAD_ONLY  the loading benchmark, which loads one file and prints its
+#              number of entries, or times two in turns (default
+#              build-bench/per_core/load_bench, which bench/run.sh builds)
 # Prints one line for each shape and one for the timed pair. Exit status 0
 # when every figure is within its bound, 1 when one is not, 2 on a usage
 # error. Needs GNU time (/usr/bin/time) and awk.
@@ -33,19 +33,20 @@ load_only=${1:-build-bench/per_core/load_bench}
 work=$(mktemp -d /tmp/load-costs.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 insane=/usr/share/dict/american-english-insane
-short_share=0.65
-rounds=7
+short_share=0.72
+pairs=11
 
 # Each shape writes its bytes to standard output; random ones from a fixed
 # seed, so that the same command writes the same bytes.
 line_feeds() { head -c 30000000 /dev/zero | tr '\0' '\n'; }
-# 40 MB of random lower-case words of 1 to 10 letters.
+# 20 MB of random lower-case words of 1 to 10 letters.
 short_words() {
   awk 'BEGIN {
     srand(40)
-    while (written < 40000000) {
+    for (i = 0; i < 26; ++i) letter[i] = sprintf("%c", 97 + i)
+    while (written < 20000000) {
       n = 1 + int(rand() * 10); word = ""
-      for (i = 0; i < n; ++i) word = word sprintf("%c", 97 + int(rand() * 26))
+      for (i = 0; i < n; ++i) word = word letter[int(rand() * 26)]
       print word; written += n + 1
     }
   }'
@@ -75,38 +76,39 @@ letters24() { numbered 1500000 24; }
 random16() {
   awk 'BEGIN {
     srand(16)
+    for (i = 0; i < 26; ++i) letter[i] = sprintf("%c", 97 + i)
     for (n = 0; n < 1500000; ++n) {
       word = ""
-      for (i = 0; i < 16; ++i) word = word sprintf("%c", 97 + int(rand() * 26))
+      for (i = 0; i < 16; ++i) word = word letter[int(rand() * 26)]
       print word
     }
   }'
 }
 # 1,500,000 random words of 1 to 10 letters, each followed by its number in
-# 17 digits; with LETTERS, the digits are letters, and the entries are long.
+# 17 digits.
 digits17() {
-  awk -v letters="${1:-}" 'BEGIN {
+  awk 'BEGIN {
     srand(17)
+    for (i = 0; i < 26; ++i) letter[i] = sprintf("%c", 97 + i)
     for (n = 0; n < 1500000; ++n) {
       k = 1 + int(rand() * 10); word = ""
-      for (i = 0; i < k; ++i) word = word sprintf("%c", 97 + int(rand() * 26))
-      number = sprintf("%017d", n)
-      if (letters) gsub(/[0-9]/, "q", number)
-      print word number
+      for (i = 0; i < k; ++i) word = word letter[int(rand() * 26)]
+      printf "%s%017d\n", word, n
     }
   }'
 }
-letters17() { digits17 letters; }
+# The same lines with a 'q' for each digit: the entries are long.
+letters17() { digits17 | tr 0-9 q; }
 # 200,000 distinct words of six letters, fifty times over.
 repeated() {
   awk 'BEGIN {
-    for (copy = 0; copy < 50; ++copy)
-      for (n = 0; n < 200000; ++n) {
-        word = "a"
-        for (m = n; length(word) < 6; m = int(m / 26)) word = word sprintf("%c", 97 + m % 26)
-        print word
-      }
-  }'
+    for (n = 0; n < 200000; ++n) {
+      word = "a"
+      for (m = n; length(word) < 6; m = int(m / 26)) word = word sprintf("%c", 97 + m % 26)
+      print word
+    }
+  }' >"$work/words.txt"
+  for ((copy = 0; copy < 50; ++copy)); do cat "$work/words.txt"; done
 }
 # The real word list, each line once with each of eight letters appended:
 # 5,056,360 entries.
@@ -137,7 +139,7 @@ peak_within() {
   read -r entries peak < <(entries_and_peak "$work/shape.txt" "$via")
   local bytes
   bytes=$(stat -c %s "$work/shape.txt")
-  local bound=$(((bytes + 32 * entries) * ${factor/./} / 100 + 16000000))
+  local bound=$(((bytes + 32 * entries) * 10#${factor/./} / 100 + 16000000))
   local verdict=ok
   if ((peak * 1024 > bound)); then
     verdict=FAILED
@@ -160,31 +162,11 @@ peak_within random16 file 1.50
 peak_within digits17 file 1.15
 [[ -r $insane ]] && peak_within appended file 1.30
 
-# The CPU seconds, user and system, of loading FILE once.
-cpu_seconds() {
-  /usr/bin/time -o "$work/time" -f '%U %S' "$load_only" "$1" >/dev/null
-  awk '{printf "%.3f", $1 + $2}' "$work/time"
-}
-
 digits17 >"$work/short.txt"
 letters17 >"$work/long.txt"
-shorts=()
-longs=()
-for ((round = 0; round < rounds; ++round)); do
-  if ((round % 2 == 0)); then
-    shorts+=("$(cpu_seconds "$work/short.txt")")
-    longs+=("$(cpu_seconds "$work/long.txt")")
-  else
-    longs+=("$(cpu_seconds "$work/long.txt")")
-    shorts+=("$(cpu_seconds "$work/short.txt")")
-  fi
-done
-least() { printf '%s\n' "$@" | sort -g | sed -n 1p; }
-short=$(least "${shorts[@]}")
-long=$(least "${longs[@]}")
-share=$(awk -v s="$short" -v l="$long" 'BEGIN {printf "%.3f", s / l}')
+share=$("$load_only" share "$work/short.txt" "$work/long.txt" "$pairs")
 verdict=ok
 awk -v s="$share" -v m="$short_share" 'BEGIN {exit !(s > m)}' && { verdict=FAILED; failed=1; }
-echo "short entries in long lines: $short s, their long entries $long s (the least of $rounds" \
-  "rounds in turns): $share, at most $short_share  $verdict"
+echo "short entries in long lines: their load takes $share of the time of the same lines'" \
+  "long entries (the median of $pairs pairs), at most $short_share  $verdict"
 exit "$failed"
