@@ -12,7 +12,7 @@
 # of their own; the same lines with letters for digits make entries that each
 # need their own. Loading the short ones must take at most 0.72 of the time
 # of the long ones: the median over 11 pairs of loads, one of each a moment
-# apart, of their processor times' ratio. Today's share is about 0.55; an
+# apart, of their processor times' ratio. Today's share is about 0.6; an
 # entry built twice (once in order, once again from its piece) brings it to
 # about 0.83.
 #
