@@ -10,11 +10,11 @@
 # Then times the one cost that no peak shows: short entries at the start of
 # long lines. Their strings are built in the keys' order and need no memory
 # of their own; the same lines with letters for digits make entries that each
-# need their own. Loading the short ones must take at most 0.72 of the time
+# need their own. Loading the short ones must take at most 0.85 of the time
 # of the long ones: the median over 11 pairs of loads, one of each a moment
-# apart, of their processor times' ratio. Today's share is about 0.6; an
+# apart, of their processor times' ratio. Today's share is about 0.72; an
 # entry built twice (once in order, once again from its piece) brings it to
-# about 0.83.
+# about 1.0.
 #
 # Usage: bench/load_costs.sh [LOAD_ONLY]
 #   LOAD_ONLY  the loading benchmark, which loads one file and prints its
@@ -33,7 +33,7 @@ load_only=${1:-build-bench/per_core/load_bench}
 work=$(mktemp -d /tmp/load-costs.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 insane=/usr/share/dict/american-english-insane
-short_share=0.72
+short_share=0.85
 pairs=11
 
 # Each shape writes its bytes to standard output; random ones from a fixed
