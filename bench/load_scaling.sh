@@ -10,7 +10,8 @@
 # is read: the pipe must cost at most 1.2 times the file at the two larger
 # sizes, and its growth from the smallest size to the largest at most 1.2
 # times the file's. The figure of each is its least user CPU time in rounds
-# taken in turns, since a busy machine only ever adds to it.
+# taken in turns, since a busy machine only ever adds to it. At the largest
+# size, the two lists loaded must be the same.
 #
 # Usage: bench/load_scaling.sh [LOAD_ONLY] [MB]
 #   LOAD_ONLY  the program that loads one file and nothing else
@@ -197,6 +198,26 @@ for times in 16 40 160; do
   printf '%-14s %14d B %10s %12s %8s  %s\n' "" "$(stat -c %s "$work/pipe_shape.txt")" \
     "${file_time[$times]}" "${pipe_time[$times]}" "x$ratio" "$verdict"
 done
+# At the largest size the pipe's text has more pieces than the keys are
+# walked times, so that pieces are built a few at a time: the list must be
+# the file's, byte for byte.
+listed() {
+  local file=$1 via=$2 source=$1
+  if [[ $via == pipe ]]; then
+    source=$work/pipe
+    rm -f "$source"
+    mkfifo "$source"
+    cat "$file" >"$source" &
+  fi
+  "$load_only" list "$source" | cksum
+  wait
+}
+if [[ $(listed "$work/pipe_shape.txt" pipe) == "$(listed "$work/pipe_shape.txt" file)" ]]; then
+  echo "the list loaded through the pipe at the largest size is the file's"
+else
+  echo "the list loaded through the pipe at the largest size differs from the file's: FAILED"
+  failed=1
+fi
 file_growth=$(awk -v s="${file_time[16]}" -v l="${file_time[160]}" 'BEGIN {printf "%.2f", l / s}')
 pipe_growth=$(awk -v s="${pipe_time[16]}" -v l="${pipe_time[160]}" 'BEGIN {printf "%.2f", l / s}')
 verdict=ok
