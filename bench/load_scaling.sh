@@ -5,20 +5,23 @@
 # must grow about in step with the file, and a ratio with this wide a margin
 # holds on a busy machine where no absolute time would.
 #
-# Then loads distinct lines of 200 bytes at 16, 40 and 160 times MB, each
+# Then loads distinct lines of 200 bytes at 1, 2.5 and 10 times PIPE_MB, each
 # from the file and through a named pipe, whose size is not known before it
 # is read: the pipe must cost at most 1.2 times the file at the two larger
 # sizes, and its growth from the smallest size to the largest at most 1.2
-# times the file's (1.5 for both when MB is below 10). The figure of each is its least user CPU time in rounds
-# taken in turns, since a busy machine only ever adds to it. At the largest
-# size, the two lists loaded must be the same.
+# times the file's (1.5 for both when PIPE_MB is below 160). The figure of
+# each is its least user CPU time in rounds taken in turns, since a busy
+# machine only ever adds to it. At the largest size, the two lists loaded
+# must be the same.
 #
-# Usage: bench/load_scaling.sh [LOAD_ONLY] [MB]
+# Usage: bench/load_scaling.sh [LOAD_ONLY] [MB] [PIPE_MB]
 #   LOAD_ONLY  the program that loads one file and nothing else
 #              (default build-bench/per_core/load_bench, which bench/run.sh
 #              builds)
 #   MB         the smaller size of the shapes that are made to a size, in
 #              MB (default 10); the larger is ten times that
+#   PIPE_MB    the smallest size of the named pipe's shape, in MB (default
+#              16 times MB)
 # Prints one line for each shape: its two sizes, their best times and the
 # ratio; then one line for each size of the pipe's shape. Exit status 0 when
 # every ratio is within its bound, 1 when one is not, 2 on a usage error. The
@@ -28,8 +31,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 load_only=${1:-build-bench/per_core/load_bench}
 small_mb=${2:-10}
-[[ -x $load_only && $small_mb =~ ^[1-9][0-9]*$ ]] || {
-  echo "usage: bench/load_scaling.sh [LOAD_ONLY] [MB]" >&2
+pipe_mb=${3:-$((small_mb * 16))}
+[[ -x $load_only && $small_mb =~ ^[1-9][0-9]*$ && $pipe_mb =~ ^[1-9][0-9]*$ ]] || {
+  echo "usage: bench/load_scaling.sh [LOAD_ONLY] [MB] [PIPE_MB]" >&2
   exit 2
 }
 work=$(mktemp -d /tmp/load-scaling.XXXXXX)
@@ -173,13 +177,13 @@ least() { printf '%s\n' "$@" | sort -g | sed -n 1p; }
 # by a fifth: there the bound is 1.5, which still fails a build far from
 # linear (a walk of the keys for each 8 KiB piece, say), though not one that
 # loses only a few tenths.
-pipe_limit=$( ((small_mb >= 10)) && echo 1.2 || echo 1.5)
+pipe_limit=$( ((pipe_mb >= 160)) && echo 1.2 || echo 1.5)
 pipe_rounds=5
 declare -A file_time pipe_time
 echo
 echo "200-byte lines          bytes  file user s  pipe user s   pipe/file (least of $pipe_rounds rounds in turns)"
-for times in 16 40 160; do
-  long200 $((small * times)) >"$work/pipe_shape.txt"
+for times in 2 5 20; do
+  long200 $((pipe_mb * 1000000 * times / 2)) >"$work/pipe_shape.txt"
   files=()
   pipes=()
   for ((round = 0; round < pipe_rounds; ++round)); do
@@ -195,7 +199,7 @@ for times in 16 40 160; do
   pipe_time[$times]=$(least "${pipes[@]}")
   ratio=$(awk -v f="${file_time[$times]}" -v p="${pipe_time[$times]}" 'BEGIN {printf "%.2f", p / f}')
   verdict=
-  if ((times > 16)); then
+  if ((times > 2)); then
     verdict=ok
     awk -v r="$ratio" -v l="$pipe_limit" 'BEGIN {exit !(r > l)}' && { verdict=FAILED; failed=1; }
   fi
@@ -222,8 +226,8 @@ else
   echo "the list loaded through the pipe at the largest size differs from the file's: FAILED"
   failed=1
 fi
-file_growth=$(awk -v s="${file_time[16]}" -v l="${file_time[160]}" 'BEGIN {printf "%.2f", l / s}')
-pipe_growth=$(awk -v s="${pipe_time[16]}" -v l="${pipe_time[160]}" 'BEGIN {printf "%.2f", l / s}')
+file_growth=$(awk -v s="${file_time[2]}" -v l="${file_time[20]}" 'BEGIN {printf "%.2f", l / s}')
+pipe_growth=$(awk -v s="${pipe_time[2]}" -v l="${pipe_time[20]}" 'BEGIN {printf "%.2f", l / s}')
 verdict=ok
 awk -v p="$pipe_growth" -v f="$file_growth" -v l="$pipe_limit" 'BEGIN {exit !(p > f * l)}' &&
   { verdict=FAILED; failed=1; }

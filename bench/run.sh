@@ -313,7 +313,11 @@ command time -f "$(($(stat -c %s "$work/big.txt") / 1000000)) MB document, repor
 echo "== loading: each shape's peak memory against its bound, and short entries in long lines"
 bench/load_costs.sh "$bin/per_core/load_bench"
 echo "== loading scales: each shape at two sizes, ten times apart, and a named pipe beside a file"
-# Quick: shapes of 2 and 20 MB, and the pipe at 32, 80 and 320 MB, large
+# Quick: shapes of 1 and 10 MB, and the pipe at 32, 80 and 320 MB, large
 # enough for its times to stand above the noise.
-bench/load_scaling.sh "$bin/per_core/load_bench" "$( ((quick)) && echo 2 || echo 10)"
+if ((quick)); then
+  bench/load_scaling.sh "$bin/per_core/load_bench" 1 32
+else
+  bench/load_scaling.sh "$bin/per_core/load_bench"
+fi
 echo "== done"
