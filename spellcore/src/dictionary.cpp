@@ -234,8 +234,9 @@ void buildFromPieces(TextPieces::iterator from, TextPieces::iterator to,
 
 // The entries of the sorted keys: the short ones in the keys' order, then the
 // others a group of pieces at a time, each group released once its entries
-// are built. A group is one piece of a file of known size, and as many pieces
-// of a larger text as keep the walks of the keys within kKeyWalks.
+// are built. A group is one piece of a file of known size, and as many
+// consecutive pieces of a longer text as keep the walks of the keys within
+// kKeyWalks.
 void buildPieceByPiece(std::vector<const char*>& keys, TextPieces& text, WordList& list) {
   const std::size_t first = list.size();
   list.resize(first + keys.size());
@@ -246,12 +247,16 @@ void buildPieceByPiece(std::vector<const char*>& keys, TextPieces& text, WordLis
       keys[i] = nullptr;
     }
   }
-  const std::size_t perGroup = (text.size() + kKeyWalks - 1) / kKeyWalks;
-  for (auto from = text.begin(); from != text.end();) {
-    const auto to = from + static_cast<std::ptrdiff_t>(
-                               std::min(perGroup, static_cast<std::size_t>(text.end() - from)));
-    buildFromPieces(from, to, keys, list, first);
-    from = to;
+  // The pieces are shared out as evenly as they go, so that a file cut into
+  // one piece more than kKeyWalks (the last, short one) has only its last
+  // two pieces built together.
+  const std::size_t pieces = text.size();
+  const std::size_t walks = std::min(pieces, kKeyWalks);
+  const auto pieceAt = [&](std::size_t walk) {
+    return text.begin() + static_cast<std::ptrdiff_t>(walk * pieces / walks);
+  };
+  for (std::size_t walk = 0; walk < walks; ++walk) {
+    buildFromPieces(pieceAt(walk), pieceAt(walk + 1), keys, list, first);
   }
 }
 
