@@ -8,7 +8,7 @@
 # Then loads distinct lines of 200 bytes at 1, 2.5 and 10 times PIPE_MB, each
 # from the file and through a named pipe, whose size is not known before it
 # is read: the pipe must cost at most 1.2 times the file at the two larger
-# sizes, and its growth from the smallest size to the largest at most 1.2
+# sizes, and its growth from the smallest size to the largest at most 1.3
 # times the file's (1.5 for both when PIPE_MB is below 160). The figure of
 # each is its least user CPU time in rounds taken in turns, since a busy
 # machine only ever adds to it. At the largest size, the two lists loaded
@@ -178,6 +178,10 @@ least() { printf '%s\n' "$@" | sort -g | sed -n 1p; }
 # linear (a walk of the keys for each 8 KiB piece, say), though not one that
 # loses only a few tenths.
 pipe_limit=$( ((pipe_mb >= 160)) && echo 1.2 || echo 1.5)
+# A growth divides by the smallest size's times, the noisiest: its bound is
+# 1.3 (the build with a walk of the keys for each piece grows 1.4 times the
+# file's), 1.5 in a quick run.
+growth_limit=$( ((pipe_mb >= 160)) && echo 1.3 || echo 1.5)
 pipe_rounds=5
 declare -A file_time pipe_time
 echo
@@ -229,8 +233,8 @@ fi
 file_growth=$(awk -v s="${file_time[2]}" -v l="${file_time[20]}" 'BEGIN {printf "%.2f", l / s}')
 pipe_growth=$(awk -v s="${pipe_time[2]}" -v l="${pipe_time[20]}" 'BEGIN {printf "%.2f", l / s}')
 verdict=ok
-awk -v p="$pipe_growth" -v f="$file_growth" -v l="$pipe_limit" 'BEGIN {exit !(p > f * l)}' &&
+awk -v p="$pipe_growth" -v f="$file_growth" -v l="$growth_limit" 'BEGIN {exit !(p > f * l)}' &&
   { verdict=FAILED; failed=1; }
 echo "growth from the smallest to the largest: file x$file_growth, pipe x$pipe_growth" \
-  "(at most x$pipe_limit the file's)  $verdict"
+  "(at most x$growth_limit the file's)  $verdict"
 exit "$failed"
