@@ -5,6 +5,10 @@
 #   - whole runs of doccheck against doccheck_reference, the same program
 #     built on the straightforward model of the core (hyperfine), with ratios;
 #   - peak memory on a large document and time on long tokens and entries;
+#   - loading's checks, which fail the script: each loading shape's peak
+#     memory against its bound, short entries against long ones, each shape
+#     at two sizes, and a named pipe beside a file (bench/load_costs.sh and
+#     bench/load_scaling.sh, in both modes);
 #   - today's tree against an earlier REVISION, built from its own sources in
 #     a folder of its own: one missing word's cost, loading speed, loading's
 #     peak memory and whole runs of doccheck, the two in turns and side by
@@ -22,7 +26,8 @@
 #               is taken instead.
 #   --quick     small inputs and one round: every section and every check
 #               that both revisions agree, in a few minutes; the figures mean
-#               nothing. CI runs this.
+#               nothing, but loading's checks still judge theirs. CI runs
+#               this.
 #   --tokens N  tokens in each generated document (default 50000; 2000 with
 #               --quick).
 # The revision is built once into build-bench/revisions/COMMIT and kept.
@@ -305,8 +310,14 @@ done
 command time -f "$(($(stat -c %s "$work/big.txt") / 1000000)) MB document, report to a file: %e s, peak %M KiB" \
   "$bin/doccheck/doccheck" >/dev/null <"$(answers "$large" "$work/big.txt" F)"
 
-if ((!quick)); then
-  echo "== loading scales: each shape at two sizes, ten times apart"
+echo "== loading: each shape's peak memory against its bound, and short entries in long lines"
+bench/load_costs.sh "$bin/per_core/load_bench"
+echo "== loading scales: each shape at two sizes, ten times apart, and a named pipe beside a file"
+# Quick: shapes of 1 and 10 MB, and the pipe at 32, 80 and 320 MB, large
+# enough for its times to stand above the noise.
+if ((quick)); then
+  bench/load_scaling.sh "$bin/per_core/load_bench" 1 32
+else
   bench/load_scaling.sh "$bin/per_core/load_bench"
 fi
 echo "== done"

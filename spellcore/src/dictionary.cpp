@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <ios>
 #include <iostream>
 #include <iterator>
 #include <new>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "read_text.h"
@@ -23,9 +25,10 @@
 // which repeated lines are dropped (see entryKeys); then one pointer for each
 // distinct entry beside the finished list. A line without letters costs
 // nothing but one flag, however many there are. Where entries are too long to
-// be held inside their strings, each piece of the text is released as soon as
-// its entries are built, so that the text and the entries' copies of it are
-// never held whole at once.
+// be held inside their strings, each piece of the text (or, for a text of
+// unknown size, each run of a few pieces) is released as soon as its entries
+// are built, so that the text and the entries' copies of it are never held
+// whole at once.
 
 namespace {
 
@@ -166,36 +169,83 @@ std::string pieceAsEntry(std::string piece, std::size_t start, std::size_t lengt
   return piece;
 }
 
-// Builds list[first + i] for each key i that points into the piece, then
-// releases the piece. An entry longer than half the piece's room takes the
-// piece's own buffer instead of a copy of it, since it wastes less than half.
-void buildFromPiece(std::string& piece, const std::vector<const char*>& keys, WordList& list,
-                    std::size_t first) {
-  const char* const begin = piece.data();
-  const char* const end = begin + piece.size();
+// The keys are walked at most this many times, however many pieces the text
+// has: a file of known size has at most this many pieces, but a text of
+// unknown size (a named pipe's) has one for every 8 MiB, and a walk for each
+// would make the load grow with the square of the text.
+constexpr std::size_t kKeyWalks = 32;
+
+// One piece of a group that a walk of the keys builds: its bytes, and the
+// key whose entry takes the piece's buffer, if any.
+struct PieceInWalk {
+  std::string* piece;
+  const char* begin;
+  const char* end;
+  std::size_t taker;
+  std::size_t takerLength;
+};
+
+// The pieces of the group, ordered by address so that a key's piece is found
+// by a binary search.
+std::vector<PieceInWalk> piecesByAddress(TextPieces::iterator from, TextPieces::iterator to,
+                                         std::size_t noKey) {
+  std::vector<PieceInWalk> pieces;
+  pieces.reserve(static_cast<std::size_t>(to - from));
+  for (auto piece = from; piece != to; ++piece) {
+    const char* const begin = piece->data();
+    pieces.push_back({&*piece, begin, begin + piece->size(), noKey, 0});
+  }
+  std::sort(pieces.begin(), pieces.end(), [](const PieceInWalk& a, const PieceInWalk& b) {
+    return std::less<const char*>()(a.begin, b.begin);
+  });
+  return pieces;
+}
+
+// The piece of the group that holds key, or null.
+PieceInWalk* pieceHolding(std::vector<PieceInWalk>& pieces, const char* key) {
   const std::less<const char*> before;
-  std::size_t taker = keys.size();
-  std::size_t takerLength = 0;
+  if (before(key, pieces.front().begin) || !before(key, pieces.back().end)) return nullptr;
+  const auto after = std::upper_bound(
+      pieces.begin(), pieces.end(), key,
+      [&](const char* k, const PieceInWalk& piece) { return before(k, piece.begin); });
+  PieceInWalk& piece = after[-1];
+  return before(key, piece.end) ? &piece : nullptr;
+}
+
+// Builds list[first + i] for each key i that points into one of the pieces
+// [from, to), then releases those pieces. An entry longer than half its
+// piece's room takes the piece's own buffer instead of a copy of it, since it
+// wastes less than half; at most one entry of a piece is that long.
+void buildFromPieces(TextPieces::iterator from, TextPieces::iterator to,
+                     const std::vector<const char*>& keys, WordList& list, std::size_t first) {
+  std::vector<PieceInWalk> pieces = piecesByAddress(from, to, keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
     const char* const key = keys[i];
-    if (key == nullptr || before(key, begin) || !before(key, end)) continue;
-    const auto length = static_cast<std::size_t>(lineFeedAt(key, end) - key);
-    if (length > piece.capacity() / 2) {
-      taker = i;
-      takerLength = length;
+    if (key == nullptr) continue;
+    PieceInWalk* const piece = pieceHolding(pieces, key);
+    if (piece == nullptr) continue;
+    const auto length = static_cast<std::size_t>(lineFeedAt(key, piece->end) - key);
+    if (length > piece->piece->capacity() / 2) {
+      piece->taker = i;
+      piece->takerLength = length;
     } else {
       list[first + i] = std::string(key, length);
     }
   }
-  if (taker < keys.size()) {
-    const auto start = static_cast<std::size_t>(keys[taker] - begin);
-    list[first + taker] = pieceAsEntry(std::move(piece), start, takerLength);
+  for (PieceInWalk& piece : pieces) {
+    if (piece.taker < keys.size()) {
+      const auto start = static_cast<std::size_t>(keys[piece.taker] - piece.begin);
+      list[first + piece.taker] = pieceAsEntry(std::move(*piece.piece), start, piece.takerLength);
+    }
+    std::string().swap(*piece.piece);  // assigning an empty string would keep the buffer
   }
-  std::string().swap(piece);  // assigning an empty string would keep the buffer
 }
 
 // The entries of the sorted keys: the short ones in the keys' order, then the
-// others piece by piece, each piece released once its entries are built.
+// others a group of pieces at a time, each group released once its entries
+// are built. A group is one piece of a file of known size, and as many
+// consecutive pieces of a longer text as keep the walks of the keys within
+// kKeyWalks.
 void buildPieceByPiece(std::vector<const char*>& keys, TextPieces& text, WordList& list) {
   const std::size_t first = list.size();
   list.resize(first + keys.size());
@@ -206,7 +256,17 @@ void buildPieceByPiece(std::vector<const char*>& keys, TextPieces& text, WordLis
       keys[i] = nullptr;
     }
   }
-  for (std::string& piece : text) buildFromPiece(piece, keys, list, first);
+  // The pieces are shared out as evenly as they go, so that a file cut into
+  // one piece more than kKeyWalks (the last, short one) has only its last
+  // two pieces built together.
+  const std::size_t pieces = text.size();
+  const std::size_t walks = std::min(pieces, kKeyWalks);
+  const auto pieceAt = [&](std::size_t walk) {
+    return text.begin() + static_cast<std::ptrdiff_t>(walk * pieces / walks);
+  };
+  for (std::size_t walk = 0; walk < walks; ++walk) {
+    buildFromPieces(pieceAt(walk), pieceAt(walk + 1), keys, list, first);
+  }
 }
 
 // The sorted entries of the text's lines: the empty word first when a line

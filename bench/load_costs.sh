@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Loads each loading shape once and fails when its peak memory (GNU time's
+# largest resident set) passes its bound: FACTOR x (the file's bytes + 32
+# bytes for each distinct entry) + 16 MB. No shape may take more than 1.5 for
+# FACTOR; each takes the least that holds today's peak with about a tenth to
+# spare, so that a loader grown by a fifth fails. A peak is the same from one
+# run to the next, so one load of each shape is enough.
+#
+# Then times the one cost that no peak shows: short entries at the start of
+# long lines. Their strings are built in the keys' order and need no memory
+# of their own; the same lines with letters for digits make entries that each
+# need their own. Loading the short ones must take at most 0.85 of the time
+# of the long ones: the median over 11 pairs of loads, one of each a moment
+# apart, of their processor times' ratio. Today's share is about 0.72; an
+# entry built twice (once in order, once again from its piece) brings it to
+# about 1.0.
+#
+# Usage: bench/load_costs.sh [LOAD_ONLY]
+#   LOAD_ONLY  the loading benchmark, which loads one file and prints its
+#              number of entries, or times two in turns (default
+#              build-bench/per_core/load_bench, which bench/run.sh builds)
+# Prints one line for each shape and one for the timed pair. Exit status 0
+# when every figure is within its bound, 1 when one is not, 2 on a usage
+# error. Needs GNU time (/usr/bin/time) and awk.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+load_only=${1:-build-bench/per_core/load_bench}
+[[ -x $load_only && -x /usr/bin/time ]] || {
+  echo "usage: bench/load_costs.sh [LOAD_ONLY] (GNU time must be installed)" >&2
+  exit 2
+}
+work=$(mktemp -d /tmp/load-costs.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+insane=/usr/share/dict/american-english-insane
+short_share=0.85
+pairs=11
+
+# Each shape writes its bytes to standard output; random ones from a fixed
+# seed, so that the same command writes the same bytes.
+line_feeds() { head -c 30000000 /dev/zero | tr '\0' '\n'; }
+# 20 MB of random lower-case words of 1 to 10 letters.
+short_words() {
+  awk 'BEGIN {
+    srand(40)
+    for (i = 0; i < 26; ++i) letter[i] = sprintf("%c", 97 + i)
+    while (written < 20000000) {
+      n = 1 + int(rand() * 10); word = ""
+      for (i = 0; i < n; ++i) word = word letter[int(rand() * 26)]
+      print word; written += n + 1
+    }
+  }'
+}
+# LINES distinct lines of LENGTH bytes, each its own number in five letters
+# followed by a run of 'p'.
+numbered() {
+  awk -v lines="$1" -v length_="$2" 'BEGIN {
+    for (i = 0; i < length_ - 5; ++i) run = run "p"
+    for (n = 0; n < lines; ++n) {
+      number = ""
+      for (m = n; length(number) < 5; m = int(m / 26)) number = number sprintf("%c", 97 + m % 26)
+      print number run
+    }
+  }'
+}
+# 600,000 entries of 200 letters, 120 MB.
+long200() { numbered 600000 200; }
+# 337,000 entries of 99 letters: 33.7 MB, four pieces of 8 MiB and a last
+# piece of 145,568 bytes, which alone holds too few bytes for its entries to
+# need memory of their own.
+entries99() { numbered 337000 99; }
+# 1,500,000 entries of 24 letters: more than a string holds in itself, fewer
+# than the string's own size.
+letters24() { numbered 1500000 24; }
+# 1,500,000 random entries of 16 letters.
+random16() {
+  awk 'BEGIN {
+    srand(16)
+    for (i = 0; i < 26; ++i) letter[i] = sprintf("%c", 97 + i)
+    for (n = 0; n < 1500000; ++n) {
+      word = ""
+      for (i = 0; i < 16; ++i) word = word letter[int(rand() * 26)]
+      print word
+    }
+  }'
+}
+# 1,500,000 random words of 1 to 10 letters, each followed by its number in
+# 17 digits.
+digits17() {
+  awk 'BEGIN {
+    srand(17)
+    for (i = 0; i < 26; ++i) letter[i] = sprintf("%c", 97 + i)
+    for (n = 0; n < 1500000; ++n) {
+      k = 1 + int(rand() * 10); word = ""
+      for (i = 0; i < k; ++i) word = word letter[int(rand() * 26)]
+      printf "%s%017d\n", word, n
+    }
+  }'
+}
+# The same lines with a 'q' for each digit: the entries are long.
+letters17() { digits17 | tr 0-9 q; }
+# 200,000 distinct words of six letters, fifty times over.
+repeated() {
+  awk 'BEGIN {
+    for (n = 0; n < 200000; ++n) {
+      word = "a"
+      for (m = n; length(word) < 6; m = int(m / 26)) word = word sprintf("%c", 97 + m % 26)
+      print word
+    }
+  }' >"$work/words.txt"
+  for ((copy = 0; copy < 50; ++copy)); do cat "$work/words.txt"; done
+}
+# The real word list, each line once with each of eight letters appended:
+# 5,056,360 entries.
+appended() { awk '{for (i = 1; i <= 8; i++) print $0 substr("QJXZKVWF", i, 1)}' "$insane"; }
+
+failed=0
+
+# Loads FILE, through a named pipe when VIA is "pipe", and prints its number
+# of entries and the load's peak in KiB.
+entries_and_peak() {
+  local file=$1 via=$2 source=$1
+  if [[ $via == pipe ]]; then
+    source=$work/pipe
+    rm -f "$source"
+    mkfifo "$source"
+    cat "$file" >"$source" &
+  fi
+  /usr/bin/time -o "$work/time" -f %M "$load_only" "$source" >"$work/entries"
+  wait
+  echo "$(cut -d' ' -f1 "$work/entries") $(cat "$work/time")"
+}
+
+# Checks the peak of loading SHAPE's bytes (through a named pipe when VIA is
+# "pipe") against FACTOR x (bytes + 32 B per entry) + 16 MB.
+peak_within() {
+  local shape=$1 via=$2 factor=$3 entries peak
+  "$shape" >"$work/shape.txt"
+  read -r entries peak < <(entries_and_peak "$work/shape.txt" "$via")
+  local bytes
+  bytes=$(stat -c %s "$work/shape.txt")
+  local bound=$(((bytes + 32 * entries) * 10#${factor/./} / 100 + 16000000))
+  local verdict=ok
+  if ((peak * 1024 > bound)); then
+    verdict=FAILED
+    failed=1
+  fi
+  printf '%-22s %-5s %11d B %9d entries  peak %8d KiB  bound %8d KiB (%s)  %5.1f %%  %s\n' \
+    "$shape" "$via" "$bytes" "$entries" "$peak" $((bound / 1024)) "$factor" \
+    "$(awk -v p="$peak" -v b="$bound" 'BEGIN {print 100 * p * 1024 / b}')" "$verdict"
+}
+
+echo "shape                  via          bytes           entries     peak memory      bound (factor)  of bound"
+peak_within line_feeds file 0.70
+peak_within short_words file 1.25
+peak_within repeated file 1.50
+peak_within long200 file 1.25
+peak_within entries99 file 1.20
+peak_within entries99 pipe 1.20
+peak_within letters24 file 1.50
+peak_within random16 file 1.50
+peak_within digits17 file 1.15
+[[ -r $insane ]] && peak_within appended file 1.30
+
+digits17 >"$work/short.txt"
+letters17 >"$work/long.txt"
+share=$("$load_only" share "$work/short.txt" "$work/long.txt" "$pairs")
+verdict=ok
+awk -v s="$share" -v m="$short_share" 'BEGIN {exit !(s > m)}' && { verdict=FAILED; failed=1; }
+echo "short entries in long lines: their load takes $share of the time of the same lines'" \
+  "long entries (the median of $pairs pairs), at most $short_share  $verdict"
+exit "$failed"
