@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "entries.h"
 #include "read_text.h"
 #include "sort_words.h"
 
@@ -269,8 +270,9 @@ void buildPieceByPiece(std::vector<const char*>& keys, TextPieces& text, WordLis
   }
 }
 
-// The sorted entries of the text's lines: the empty word first when a line
-// had no letter, then the entry of each key. The text may be released.
+}  // namespace
+
+// The empty word first when a line had no letter, then the entry of each key.
 WordList entriesOf(TextPieces& text) {
   if (!text.empty() && text.back().back() != '\n') text.back().push_back('\n');
   bool hasEmptyWord = false;
@@ -295,6 +297,8 @@ WordList entriesOf(TextPieces& text) {
   }
   return list;
 }
+
+namespace {
 
 // The two sorted lists as one, sorted and free of duplicates, after the
 // entries that the caller's list held are sorted and freed of theirs.
