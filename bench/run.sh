@@ -9,7 +9,16 @@
 #     a folder of its own: one missing word's cost, loading speed, loading's
 #     peak memory and whole runs of doccheck, the two in turns and side by
 #     side, after checking that both give the same suggestions for every
-#     typo, the same loaded lists and byte-identical reports.
+#     typo, the same loaded lists and byte-identical reports;
+#   - today's tree built as Debian builds its package (type None, the flags
+#     of dpkg-buildflags with the options that debian/rules sets: -O2)
+#     against the Release build (-O3), checked and compared the same way;
+#     without --quick, fails when the Debian build is below 0.95 of the
+#     Release build's speed on one missing word against the large list, or
+#     on a whole run of typos or of the King James Bible;
+#   - today's tree built with the prefetch turned off (SPELLCORE_NO_PREFETCH)
+#     against the Release build, on missing words against the large list:
+#     fails when the prefetch no longer makes a miss 1.15 times faster.
 #
 # Usage: bench/run.sh [--quick] [--tokens N] [REVISION]
 #   REVISION    any commit git knows: a hash, a tag, HEAD~3. By default the
@@ -46,12 +55,14 @@ while (($#)); do
 done
 if ((quick)); then
   tokens=${tokens:-2000} rounds=1 typos=200 loads=1 runs=1 big_document=2000000
+  prefetch_words=5000 prefetch_rounds=5
 else
   tokens=${tokens:-50000} rounds=11 typos=2000 loads=3 runs=3 big_document=200000000
+  prefetch_words=20000 prefetch_rounds=11
 fi
 
 packages=(cmake g++ git libbenchmark-dev hyperfine wamerican wamerican-large wamerican-huge
-  wamerican-insane bible-kjv time)
+  wamerican-insane bible-kjv time dpkg-dev)
 missing=()
 for package in "${packages[@]}"; do
   [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == 'install ok installed' ]] ||
@@ -97,12 +108,45 @@ build_revision() {
   build_per_core "$dir/per_core" "$PWD/$dir/build/spellcore/libspellcore.a" "$PWD/$dir/src/spellcore/include"
 }
 
+# Builds today's core and doccheck into DIR as the Debian package builds
+# them: debhelper's build type None, every flag from dpkg-buildflags, given
+# the DEB_* variables that debian/rules exports, and the preprocessor's flags
+# added to the compiler's, as debhelper adds them for CMake. Then today's
+# per-core benchmarks against that core.
+build_debian() {
+  local dir=$1 settings cxxflags ldflags
+  mapfile -t settings < <(sed -n 's/^export \(DEB_[A-Z_]*\) *= *\(.*\)$/\1=\2/p' debian/rules)
+  cxxflags="$(env "${settings[@]}" dpkg-buildflags --get CXXFLAGS) $(env "${settings[@]}" dpkg-buildflags --get CPPFLAGS)"
+  ldflags=$(env "${settings[@]}" dpkg-buildflags --get LDFLAGS)
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$cxxflags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  cmake --build "$dir" --target spellcore doccheck
+  build_per_core "$dir/per_core" "$PWD/$dir/spellcore/libspellcore.a" "$PWD/spellcore/include"
+}
+
+# Builds today's core as the Release build does, with the prefetch turned
+# off, into DIR; then today's per-core benchmarks against it.
+build_unprefetched() {
+  local dir=$1
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DSPELLCORE_NO_PREFETCH \
+    -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  cmake --build "$dir" --target spellcore
+  build_per_core "$dir/per_core" "$PWD/$dir/spellcore/libspellcore.a" "$PWD/spellcore/include"
+}
+
 echo "== building today's tree, and beside it $(git log -1 --format="%h (%ad, %s)" --date=short "$commit")"
 cmake --workflow --preset bench
 build_per_core "$bin/per_core" "$PWD/$bin/spellcore/libspellcore.a" "$PWD/spellcore/include"
 build_revision
-declare -A per_core=([today]=$bin/per_core [revision]=$bin/revisions/$commit/per_core)
-declare -A doccheck=([today]=$bin/doccheck/doccheck [revision]=$bin/revisions/$commit/build/doccheck/doccheck)
+echo "== building today's tree with the Debian package's flags, and with the prefetch turned off"
+build_debian "$bin/debian"
+build_unprefetched "$bin/unprefetched"
+# The builds that the comparisons run, and how each is named in them.
+declare -A per_core=([today]=$bin/per_core [revision]=$bin/revisions/$commit/per_core
+  [debian]=$bin/debian/per_core [unprefetched]=$bin/unprefetched/per_core)
+declare -A doccheck=([today]=$bin/doccheck/doccheck [revision]=$bin/revisions/$commit/build/doccheck/doccheck
+  [debian]=$bin/debian/doccheck/doccheck)
+declare -A label=([today]=today [revision]=$name [debian]="Debian flags" [unprefetched]="no prefetch")
 
 echo "== machine"
 echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
@@ -113,6 +157,15 @@ echo "== the inputs: $tokens tokens of common words (30 % with one edit, and non
 "$bin/bench/make_document" "$small" "$tokens" 0 2 >"$work/clean.txt"
 bible "Gen1:1-Rev22:21" >"$work/bible.txt"
 "$bin/bench/make_document" --text "$work/bible.txt" "$tokens" 30 1 >"$work/verses.txt"
+# The whole King James Bible as it is, one token for each of its words: the
+# verse numbers, without a letter, left out (with --quick, its first words).
+if ((quick)); then
+  bible_tokens=$tokens
+else
+  bible_tokens=$(tr -s ' \t' '\n' <"$work/bible.txt" | grep -c '[A-Za-z]')
+fi
+"$bin/bench/make_document" --text "$work/bible.txt" "$bible_tokens" 0 1 >"$work/kjv.txt"
+echo "   and the King James Bible's first $bible_tokens words, unedited"
 if ((quick)); then
   miss_lists=("$small" "$large")
   load_lists=("$small" "$large")
@@ -160,16 +213,16 @@ same_reports() {
   echo "the same screen and report file: $(xargs <"$answers" | sed "s|$work/||g")"
 }
 
-# Fails unless COMMAND, run with `today` and then with `revision` before its
-# ARGS, writes the same bytes for both.
+# Fails unless COMMAND, run with the build FIRST and then with SECOND (today,
+# revision or debian) before its ARGS, writes the same bytes for both.
 same_output() {
-  local what=$1 command=$2
-  shift 2
-  "$command" today "$@" >"$work/today.out"
-  "$command" revision "$@" >"$work/revision.out"
-  cmp "$work/today.out" "$work/revision.out" ||
-    { echo "today's tree and $name disagree: $what"; exit 1; }
-  echo "the same $what ($(wc -l <"$work/today.out") lines)"
+  local what=$1 command=$2 first=$3 second=$4
+  shift 4
+  "$command" "$first" "$@" >"$work/first.out"
+  "$command" "$second" "$@" >"$work/second.out"
+  cmp "$work/first.out" "$work/second.out" ||
+    { echo "${label[$first]} and ${label[$second]} disagree: $what"; exit 1; }
+  echo "the same $what ($(wc -l <"$work/first.out") lines)"
 }
 
 suggestions_of() { "${per_core[$1]}/miss_bench" suggestions "$2" "$small" "$typos" 2026; }
@@ -184,64 +237,111 @@ run_seconds() {
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# Runs MEASURE for today's tree and for the revision, in turns, `rounds`
-# times (today first in even rounds, the revision first in odd ones); each run
-# prints one figure in UNIT. Writes the median of each side, and the median
-# and the range of the rounds' ratios, revision / today: above 1, today's tree
-# is faster.
+# Runs MEASURE for the builds FIRST and SECOND (today, revision, debian or
+# unprefetched), in turns, ROUNDS times (FIRST first in even rounds, SECOND
+# first in odd ones); each run prints one figure in UNIT. Writes the median
+# of each side, and the median and the range of the rounds' ratios, SECOND /
+# FIRST: above 1, FIRST is faster. Leaves in best_ratio the ratio of the two
+# sides' best figures, SECOND / FIRST, for a check: other work on the machine
+# only ever slows a run down, so the best run of each side is the one it
+# disturbed least.
 side_by_side() {
-  local what=$1 unit=$2 measure=$3 today revision
-  shift 3
-  local todays=() revisions=() ratios=()
-  for ((round = 0; round < rounds; ++round)); do
+  local what=$1 unit=$2 measure=$3 first=$4 second=$5 turns=$6 one other
+  shift 6
+  local ones=() others=() ratios=()
+  for ((round = 0; round < turns; ++round)); do
     if ((round % 2 == 0)); then
-      today=$("$measure" today "$@")
-      revision=$("$measure" revision "$@")
+      one=$("$measure" "$first" "$@")
+      other=$("$measure" "$second" "$@")
     else
-      revision=$("$measure" revision "$@")
-      today=$("$measure" today "$@")
+      other=$("$measure" "$second" "$@")
+      one=$("$measure" "$first" "$@")
     fi
-    todays+=("$today")
-    revisions+=("$revision")
-    ratios+=("$(awk -v t="$today" -v r="$revision" 'BEGIN { printf "%.3f\n", r / t }')")
+    ones+=("$one")
+    others+=("$other")
+    ratios+=("$(awk -v t="$one" -v r="$other" 'BEGIN { printf "%.3f\n", r / t }')")
   done
-  printf '%-44s today %9s %s, %s %9s %s, ratio %s (%s to %s)\n' "$what" "$(median "${todays[@]}")" \
-    "$unit" "$name" "$(median "${revisions[@]}")" "$unit" "$(median "${ratios[@]}")" \
-    "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n 1p)" "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n '$p')"
+  best_ratio=$(awk -v t="$(printf '%s\n' "${ones[@]}" | sort -g | sed -n 1p)" \
+    -v r="$(printf '%s\n' "${others[@]}" | sort -g | sed -n 1p)" 'BEGIN { printf "%.3f\n", r / t }')
+  printf '%-44s %s %9s %s, %s %9s %s, ratio %s (%s to %s; best %s)\n' "$what" "${label[$first]}" \
+    "$(median "${ones[@]}")" "$unit" "${label[$second]}" "$(median "${others[@]}")" "$unit" \
+    "$(median "${ratios[@]}")" "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n 1p)" \
+    "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n '$p')" "$best_ratio"
 }
 
 whole_runs=("$large $work/verses.txt S" "$large $work/verses.txt F" "$small $work/typos.txt S"
-  "$large $work/clean.txt S")
+  "$large $work/clean.txt S" "$large $work/typos.txt S" "$large $work/kjv.txt S")
 
-echo "== today's tree and $name agree"
-for list in "${miss_lists[@]}"; do
-  same_output "suggestions for $typos typos of common words, on $(basename "$list")" suggestions_of "$list"
-done
+# Checks that today's tree and the OTHER build (revision or debian) agree:
+# the same suggestions, the same loaded lists, the same whole runs.
+same_as_today() {
+  local other=$1 list run
+  for list in "${miss_lists[@]}"; do
+    same_output "suggestions for $typos typos of common words, on $(basename "$list")" suggestions_of \
+      today "$other" "$list"
+  done
+  for list in "${loaded_lists[@]}"; do
+    same_output "list loaded from $(basename "$list")" list_of today "$other" "$list"
+  done
+  for run in "${whole_runs[@]}"; do
+    # shellcheck disable=SC2086 # the run's answers, split at spaces
+    same_reports "$(answers $run)" "${doccheck[today]}" "${doccheck[$other]}"
+  done
+}
+
+# Compares today's tree with the OTHER build (revision or debian), in turns:
+# one missing word, loading, whole runs. The best figures' ratios are left in
+# best_ratios, by what was measured.
+declare -A best_ratios
+against_today() {
+  local other=$1 list run dictionary document destination what
+  echo "== one missing word, against ${label[$other]}, per word: rounds in turns: $rounds"
+  for list in "${miss_lists[@]}"; do
+    side_by_side "$(basename "$list")" us miss_microseconds today "$other" "$rounds" "$list"
+    best_ratios[$(basename "$list")]=$best_ratio
+  done
+  echo "== loading, against ${label[$other]}, the median of $loads loads: rounds in turns: $rounds"
+  for list in "${load_lists[@]}"; do
+    side_by_side "$(basename "$list")" ms load_milliseconds today "$other" "$rounds" "$list"
+  done
+  echo "== whole runs of doccheck, against ${label[$other]}: rounds in turns: $rounds"
+  for run in "${whole_runs[@]}"; do
+    read -r dictionary document destination <<<"$run"
+    what="$(basename "$dictionary"), $(basename "$document"), $destination"
+    side_by_side "$what" s run_seconds today "$other" "$rounds" \
+      "$(answers "$dictionary" "$document" "$destination")"
+    best_ratios[$what]=$best_ratio
+  done
+}
+
 mapfile -t loaded_lists < <(printf '%s\n' "${load_lists[@]}" "${memory_lists[@]}" | sort -u)
-for list in "${loaded_lists[@]}"; do
-  same_output "list loaded from $(basename "$list")" list_of "$list"
-done
-for run in "${whole_runs[@]}"; do
-  # shellcheck disable=SC2086 # the run's answers, split at spaces
-  same_reports "$(answers $run)" "${doccheck[today]}" "${doccheck[revision]}"
-done
+echo "== today's tree and $name agree"
+same_as_today revision
+echo "== today's tree and its build with the Debian package's flags agree"
+same_as_today debian
 
-echo "== one missing word, against $name, per word: rounds in turns: $rounds"
-for list in "${miss_lists[@]}"; do
-  side_by_side "$(basename "$list")" us miss_microseconds "$list"
-done
+against_today revision
+against_today debian
+if ((!quick)); then
+  # The Debian build at 0.95 of the Release build's speed or more: its best
+  # time at most 1 / 0.95 of the Release build's.
+  for what in "$(basename "$large")" "$(basename "$large"), typos.txt, S" \
+    "$(basename "$large"), kjv.txt, S"; do
+    awk -v r="${best_ratios[$what]}" 'BEGIN { exit !(r * 0.95 <= 1) }' || {
+      echo "the Debian build is too slow on $what: $(awk -v r="${best_ratios[$what]}" \
+        'BEGIN { printf "%.3f", 1 / r }') of the Release build's speed, below 0.95"
+      exit 1
+    }
+  done
+  echo "the Debian build at 0.95 of the Release build's speed or more, on one missing word and the two whole runs"
+fi
 
-echo "== loading, against $name, the median of $loads loads: rounds in turns: $rounds"
-for list in "${load_lists[@]}"; do
-  side_by_side "$(basename "$list")" ms load_milliseconds "$list"
-done
-
-echo "== whole runs of doccheck, against $name: rounds in turns: $rounds"
-for run in "${whole_runs[@]}"; do
-  read -r dictionary document destination <<<"$run"
-  side_by_side "$(basename "$dictionary"), $(basename "$document"), $destination" s run_seconds \
-    "$(answers "$dictionary" "$document" "$destination")"
-done
+echo "== the prefetch: one missing word on $(basename "$large"), without it and with it, per word: $prefetch_rounds rounds in turns"
+prefetch_of() { "${per_core[$1]}/miss_bench" time "$large" "$small" "$prefetch_words" 2026; }
+side_by_side "$prefetch_words typos" us prefetch_of today unprefetched "$prefetch_rounds"
+awk -v r="$best_ratio" 'BEGIN { exit !(r >= 1.15) }' ||
+  { echo "the prefetch makes a miss only $best_ratio times faster, not 1.15"; exit 1; }
+echo "the prefetch makes a miss $best_ratio times faster (at least 1.15)"
 
 echo "== loading: peak memory of each shape, today's tree and $name (GNU time)"
 for list in "${memory_lists[@]}"; do

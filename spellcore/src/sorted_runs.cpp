@@ -16,8 +16,10 @@ namespace {
 
 // Asks the processor to start loading the cache line at address; a hint that
 // never changes a result, and nothing where the compiler has no such builtin.
+// Nothing either when SPELLCORE_NO_PREFETCH is defined: the benchmarks build
+// the core so too, to check that the hint still pays for itself.
 void prefetch(const void* address) {
-#if defined(__GNUC__) || defined(__clang__)
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(SPELLCORE_NO_PREFETCH)
   __builtin_prefetch(address);
 #else
   static_cast<void>(address);
