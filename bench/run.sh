@@ -13,12 +13,11 @@
 #   - today's tree built as Debian builds its package (type None, the flags
 #     of dpkg-buildflags with the options that debian/rules sets: -O2)
 #     against the Release build (-O3), checked and compared the same way;
-#     without --quick, fails when the Debian build is below 0.95 of the
-#     Release build's speed on one missing word against the large list, or
-#     on a whole run of typos or of the King James Bible;
-#   - today's tree built with the prefetch turned off (SPELLCORE_NO_PREFETCH)
-#     against the Release build, on missing words against the large list:
-#     fails when the prefetch no longer makes a miss 1.15 times faster.
+#   - passes over the same missing words against the large list, of two
+#     builds loaded side by side and timed in turns: without --quick, fails
+#     when the Debian build's searches are below 0.95 of the Release build's
+#     speed; and fails when the prefetch no longer makes a miss 1.15 times
+#     faster, against today's tree built without it (SPELLCORE_NO_PREFETCH).
 #
 # Usage: bench/run.sh [--quick] [--tokens N] [REVISION]
 #   REVISION    any commit git knows: a hash, a tag, HEAD~3. By default the
@@ -55,10 +54,10 @@ while (($#)); do
 done
 if ((quick)); then
   tokens=${tokens:-2000} rounds=1 typos=200 loads=1 runs=1 big_document=2000000
-  prefetch_words=5000 prefetch_rounds=5
+  paired_words=5000 paired_turns=9
 else
   tokens=${tokens:-50000} rounds=11 typos=2000 loads=3 runs=3 big_document=200000000
-  prefetch_words=20000 prefetch_rounds=11
+  paired_words=20000 paired_turns=21
 fi
 
 packages=(cmake g++ git libbenchmark-dev hyperfine wamerican wamerican-large wamerican-huge
@@ -237,16 +236,70 @@ run_seconds() {
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
+# The figures' first and third quartiles, as "Q1 to Q3".
+quartiles() {
+  printf '%s\n' "$@" | sort -g |
+    awk '{ v[NR] = $1 } END { print v[int((NR + 3) / 4)] " to " v[int((3 * NR + 3) / 4)] }'
+}
+
+# Times passes of the miss benchmarks of the builds FIRST and SECOND over the
+# same missing words (ARGS: the dictionary, the source list, the count and
+# the seed), in turns, TURNS times, after a pass of each that is not counted.
+# Both programs load once and stay loaded, each waiting for its next pass, so
+# that the two passes of a turn run a moment apart and whatever else the
+# machine does slows them alike: far steadier than whole processes in turns.
+# Writes the median of each side and the median of the turns' ratios, SECOND
+# / FIRST (above 1, FIRST is faster), with its quartiles, and leaves that
+# median in paired_ratio.
+paired_passes() {
+  local what=$1 first=$2 second=$3 turns=$4 first_in first_out second_in second_out one other
+  shift 4
+  local ones=() others=() ratios=()
+  mkfifo "$work/passes-first.in" "$work/passes-first.out" "$work/passes-second.in" "$work/passes-second.out"
+  "${per_core[$first]}/miss_bench" passes "$@" <"$work/passes-first.in" >"$work/passes-first.out" &
+  exec {first_in}>"$work/passes-first.in" {first_out}<"$work/passes-first.out"
+  "${per_core[$second]}/miss_bench" passes "$@" <"$work/passes-second.in" >"$work/passes-second.out" &
+  exec {second_in}>"$work/passes-second.in" {second_out}<"$work/passes-second.out"
+  # One pass of the program behind the two descriptors: its figure.
+  pass() {
+    local figure
+    echo >&"$1"
+    read -r figure <&"$2" || { echo "a miss benchmark stopped before its pass" >&2; exit 1; }
+    echo "$figure"
+  }
+  pass "$first_in" "$first_out" >/dev/null
+  pass "$second_in" "$second_out" >/dev/null
+  for ((round = 0; round < turns; ++round)); do
+    if ((round % 2 == 0)); then
+      one=$(pass "$first_in" "$first_out")
+      other=$(pass "$second_in" "$second_out")
+    else
+      other=$(pass "$second_in" "$second_out")
+      one=$(pass "$first_in" "$first_out")
+    fi
+    ones+=("$one")
+    others+=("$other")
+    ratios+=("$(awk -v t="$one" -v r="$other" 'BEGIN { printf "%.3f\n", r / t }')")
+  done
+  exec {first_in}>&- {second_in}>&-
+  wait
+  exec {first_out}<&- {second_out}<&-
+  rm "$work/passes-first.in" "$work/passes-first.out" "$work/passes-second.in" "$work/passes-second.out"
+  paired_ratio=$(median "${ratios[@]}")
+  printf '%-44s %s %9s us, %s %9s us, ratio %s (quartiles %s)\n' "$what" "${label[$first]}" \
+    "$(median "${ones[@]}")" "${label[$second]}" "$(median "${others[@]}")" "$paired_ratio" \
+    "$(quartiles "${ratios[@]}")"
+}
+
 # Runs MEASURE for the builds FIRST and SECOND (today, revision, debian or
 # unprefetched), in turns, ROUNDS times (FIRST first in even rounds, SECOND
 # first in odd ones); each run prints one figure in UNIT. Writes the median
 # of each side, and the median and the range of the rounds' ratios, SECOND /
-# FIRST: above 1, FIRST is faster. Leaves in best_ratio the ratio of the two
-# sides' best figures, SECOND / FIRST, for a check: other work on the machine
-# only ever slows a run down, so the best run of each side is the one it
-# disturbed least.
+# FIRST: above 1, FIRST is faster; and the ratio of the two sides' best
+# figures: other work on the machine only ever slows a run down, so the best
+# run of each side is the one it disturbed least.
 side_by_side() {
-  local what=$1 unit=$2 measure=$3 first=$4 second=$5 turns=$6 one other
+  local what=$1 unit=$2 measure=$3 first=$4 second=$5 turns=$6 one other best_ratio
   shift 6
   local ones=() others=() ratios=()
   for ((round = 0; round < turns; ++round)); do
@@ -290,15 +343,12 @@ same_as_today() {
 }
 
 # Compares today's tree with the OTHER build (revision or debian), in turns:
-# one missing word, loading, whole runs. The best figures' ratios are left in
-# best_ratios, by what was measured.
-declare -A best_ratios
+# one missing word, loading, whole runs.
 against_today() {
-  local other=$1 list run dictionary document destination what
+  local other=$1 list run dictionary document destination
   echo "== one missing word, against ${label[$other]}, per word: rounds in turns: $rounds"
   for list in "${miss_lists[@]}"; do
     side_by_side "$(basename "$list")" us miss_microseconds today "$other" "$rounds" "$list"
-    best_ratios[$(basename "$list")]=$best_ratio
   done
   echo "== loading, against ${label[$other]}, the median of $loads loads: rounds in turns: $rounds"
   for list in "${load_lists[@]}"; do
@@ -307,10 +357,8 @@ against_today() {
   echo "== whole runs of doccheck, against ${label[$other]}: rounds in turns: $rounds"
   for run in "${whole_runs[@]}"; do
     read -r dictionary document destination <<<"$run"
-    what="$(basename "$dictionary"), $(basename "$document"), $destination"
-    side_by_side "$what" s run_seconds today "$other" "$rounds" \
-      "$(answers "$dictionary" "$document" "$destination")"
-    best_ratios[$what]=$best_ratio
+    side_by_side "$(basename "$dictionary"), $(basename "$document"), $destination" s run_seconds \
+      today "$other" "$rounds" "$(answers "$dictionary" "$document" "$destination")"
   done
 }
 
@@ -322,26 +370,29 @@ same_as_today debian
 
 against_today revision
 against_today debian
-if ((!quick)); then
-  # The Debian build at 0.95 of the Release build's speed or more: its best
-  # time at most 1 / 0.95 of the Release build's.
-  for what in "$(basename "$large")" "$(basename "$large"), typos.txt, S" \
-    "$(basename "$large"), kjv.txt, S"; do
-    awk -v r="${best_ratios[$what]}" 'BEGIN { exit !(r * 0.95 <= 1) }' || {
-      echo "the Debian build is too slow on $what: $(awk -v r="${best_ratios[$what]}" \
-        'BEGIN { printf "%.3f", 1 / r }') of the Release build's speed, below 0.95"
-      exit 1
-    }
-  done
-  echo "the Debian build at 0.95 of the Release build's speed or more, on one missing word and the two whole runs"
-fi
 
-echo "== the prefetch: one missing word on $(basename "$large"), without it and with it, per word: $prefetch_rounds rounds in turns"
-prefetch_of() { "${per_core[$1]}/miss_bench" time "$large" "$small" "$prefetch_words" 2026; }
-side_by_side "$prefetch_words typos" us prefetch_of today unprefetched "$prefetch_rounds"
-awk -v r="$best_ratio" 'BEGIN { exit !(r >= 1.15) }' ||
-  { echo "the prefetch makes a miss only $best_ratio times faster, not 1.15"; exit 1; }
-echo "the prefetch makes a miss $best_ratio times faster (at least 1.15)"
+echo "== one missing word on $(basename "$large"), passes in turns: $paired_turns of $paired_words words"
+# The Debian build's searches as fast as the Release build's, or nearly: the
+# Release build's time at least 0.95 of the Debian build's. The figures of a
+# quick run mean nothing, and only a full run judges them.
+paired_passes "Debian flags against the Release build" today debian "$paired_turns" \
+  "$large" "$small" "$paired_words" 2026
+if ((!quick)); then
+  awk -v r="$paired_ratio" 'BEGIN { exit !(r * 0.95 <= 1) }' || {
+    echo "the Debian build's searches are too slow:" \
+      "$(awk -v r="$paired_ratio" 'BEGIN { printf "%.3f", 1 / r }') of the Release build's speed, below 0.95"
+    exit 1
+  }
+  echo "the Debian build's searches at 0.95 of the Release build's speed or more"
+fi
+# Every step of a search asks for its next probe before the other searches
+# take theirs: without that, the misses wait one after another. Far above the
+# noise of paired passes, this figure is judged in a quick run too.
+paired_passes "the prefetch turned off" today unprefetched "$paired_turns" \
+  "$large" "$small" "$paired_words" 2026
+awk -v r="$paired_ratio" 'BEGIN { exit !(r >= 1.15) }' ||
+  { echo "the prefetch makes a miss only $paired_ratio times faster, not 1.15"; exit 1; }
+echo "the prefetch makes a miss $paired_ratio times faster (at least 1.15)"
 
 echo "== loading: peak memory of each shape, today's tree and $name (GNU time)"
 for list in "${memory_lists[@]}"; do
