@@ -29,11 +29,13 @@
 #               itself a release and the newest release of another version
 #               is taken instead.
 #   --quick     small inputs and one round: every section and every check
-#               that both revisions agree, in a few minutes; the figures mean
-#               nothing. CI runs this.
+#               that the builds agree, in a few minutes; of the figures only
+#               the prefetch's gain is judged, the others mean nothing. CI
+#               runs this.
 #   --tokens N  tokens in each generated document (default 50000; 2000 with
 #               --quick).
-# The revision is built once into build-bench/revisions/COMMIT and kept.
+# The revision is built once into build-bench/revisions/COMMIT and kept;
+# today's tree also into build-bench/debian and build-bench/unprefetched.
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
