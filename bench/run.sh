@@ -13,7 +13,15 @@
 #     a folder of its own: one missing word's cost, loading speed, loading's
 #     peak memory and whole runs of doccheck, the two in turns and side by
 #     side, after checking that both give the same suggestions for every
-#     typo, the same loaded lists and byte-identical reports.
+#     typo, the same loaded lists and byte-identical reports;
+#   - today's tree built as Debian builds its package (type None, the flags
+#     of dpkg-buildflags with the options that debian/rules sets: -O2)
+#     against the Release build (-O3), checked and compared the same way;
+#   - passes over the same missing words against the large list, of two
+#     builds loaded side by side and timed in turns: without --quick, fails
+#     when the Debian build's searches are below 0.95 of the Release build's
+#     speed; and fails when the prefetch no longer makes a miss 1.15 times
+#     faster, against today's tree built without it (SPELLCORE_NO_PREFETCH).
 #
 # Usage: bench/run.sh [--quick] [--tokens N] [REVISION]
 #   REVISION    any commit git knows: a hash, a tag, HEAD~3. By default the
@@ -25,12 +33,13 @@
 #               itself a release and the newest release of another version
 #               is taken instead.
 #   --quick     small inputs and one round: every section and every check
-#               that both revisions agree, in a few minutes; the figures mean
-#               nothing, but loading's checks still judge theirs. CI runs
-#               this.
+#               that the builds agree, in a few minutes; of the figures only
+#               the prefetch's gain and loading's checks are judged, the
+#               others mean nothing. CI runs this.
 #   --tokens N  tokens in each generated document (default 50000; 2000 with
 #               --quick).
-# The revision is built once into build-bench/revisions/COMMIT and kept.
+# The revision is built once into build-bench/revisions/COMMIT and kept;
+# today's tree also into build-bench/debian and build-bench/unprefetched.
 set -euo pipefail
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
@@ -51,12 +60,14 @@ while (($#)); do
 done
 if ((quick)); then
   tokens=${tokens:-2000} rounds=1 typos=200 loads=1 runs=1 big_document=2000000
+  paired_words=5000 paired_turns=9
 else
   tokens=${tokens:-50000} rounds=11 typos=2000 loads=3 runs=3 big_document=200000000
+  paired_words=20000 paired_turns=21
 fi
 
 packages=(cmake g++ git libbenchmark-dev hyperfine wamerican wamerican-large wamerican-huge
-  wamerican-insane bible-kjv time)
+  wamerican-insane bible-kjv time dpkg-dev)
 missing=()
 for package in "${packages[@]}"; do
   [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == 'install ok installed' ]] ||
@@ -102,12 +113,45 @@ build_revision() {
   build_per_core "$dir/per_core" "$PWD/$dir/build/spellcore/libspellcore.a" "$PWD/$dir/src/spellcore/include"
 }
 
+# Builds today's core and doccheck into DIR as the Debian package builds
+# them: debhelper's build type None, every flag from dpkg-buildflags, given
+# the DEB_* variables that debian/rules exports, and the preprocessor's flags
+# added to the compiler's, as debhelper adds them for CMake. Then today's
+# per-core benchmarks against that core.
+build_debian() {
+  local dir=$1 settings cxxflags ldflags
+  mapfile -t settings < <(sed -n 's/^export \(DEB_[A-Z_]*\) *= *\(.*\)$/\1=\2/p' debian/rules)
+  cxxflags="$(env "${settings[@]}" dpkg-buildflags --get CXXFLAGS) $(env "${settings[@]}" dpkg-buildflags --get CPPFLAGS)"
+  ldflags=$(env "${settings[@]}" dpkg-buildflags --get LDFLAGS)
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="$cxxflags" \
+    -DCMAKE_EXE_LINKER_FLAGS="$ldflags" -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  cmake --build "$dir" --target spellcore doccheck
+  build_per_core "$dir/per_core" "$PWD/$dir/spellcore/libspellcore.a" "$PWD/spellcore/include"
+}
+
+# Builds today's core as the Release build does, with the prefetch turned
+# off, into DIR; then today's per-core benchmarks against it.
+build_unprefetched() {
+  local dir=$1
+  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-DSPELLCORE_NO_PREFETCH \
+    -DBUILD_TESTING=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+  cmake --build "$dir" --target spellcore
+  build_per_core "$dir/per_core" "$PWD/$dir/spellcore/libspellcore.a" "$PWD/spellcore/include"
+}
+
 echo "== building today's tree, and beside it $(git log -1 --format="%h (%ad, %s)" --date=short "$commit")"
 cmake --workflow --preset bench
 build_per_core "$bin/per_core" "$PWD/$bin/spellcore/libspellcore.a" "$PWD/spellcore/include"
 build_revision
-declare -A per_core=([today]=$bin/per_core [revision]=$bin/revisions/$commit/per_core)
-declare -A doccheck=([today]=$bin/doccheck/doccheck [revision]=$bin/revisions/$commit/build/doccheck/doccheck)
+echo "== building today's tree with the Debian package's flags, and with the prefetch turned off"
+build_debian "$bin/debian"
+build_unprefetched "$bin/unprefetched"
+# The builds that the comparisons run, and how each is named in them.
+declare -A per_core=([today]=$bin/per_core [revision]=$bin/revisions/$commit/per_core
+  [debian]=$bin/debian/per_core [unprefetched]=$bin/unprefetched/per_core)
+declare -A doccheck=([today]=$bin/doccheck/doccheck [revision]=$bin/revisions/$commit/build/doccheck/doccheck
+  [debian]=$bin/debian/doccheck/doccheck)
+declare -A label=([today]=today [revision]=$name [debian]="Debian flags" [unprefetched]="no prefetch")
 
 echo "== machine"
 echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
@@ -118,6 +162,15 @@ echo "== the inputs: $tokens tokens of common words (30 % with one edit, and non
 "$bin/bench/make_document" "$small" "$tokens" 0 2 >"$work/clean.txt"
 bible "Gen1:1-Rev22:21" >"$work/bible.txt"
 "$bin/bench/make_document" --text "$work/bible.txt" "$tokens" 30 1 >"$work/verses.txt"
+# The whole King James Bible as it is, one token for each of its words: the
+# verse numbers, without a letter, left out (with --quick, its first words).
+if ((quick)); then
+  bible_tokens=$tokens
+else
+  bible_tokens=$(tr -s ' \t' '\n' <"$work/bible.txt" | grep -c '[A-Za-z]')
+fi
+"$bin/bench/make_document" --text "$work/bible.txt" "$bible_tokens" 0 1 >"$work/kjv.txt"
+echo "   and the King James Bible's first $bible_tokens words, unedited"
 if ((quick)); then
   miss_lists=("$small" "$large")
   load_lists=("$small" "$large")
@@ -165,16 +218,16 @@ same_reports() {
   echo "the same screen and report file: $(xargs <"$answers" | sed "s|$work/||g")"
 }
 
-# Fails unless COMMAND, run with `today` and then with `revision` before its
-# ARGS, writes the same bytes for both.
+# Fails unless COMMAND, run with the build FIRST and then with SECOND (today,
+# revision or debian) before its ARGS, writes the same bytes for both.
 same_output() {
-  local what=$1 command=$2
-  shift 2
-  "$command" today "$@" >"$work/today.out"
-  "$command" revision "$@" >"$work/revision.out"
-  cmp "$work/today.out" "$work/revision.out" ||
-    { echo "today's tree and $name disagree: $what"; exit 1; }
-  echo "the same $what ($(wc -l <"$work/today.out") lines)"
+  local what=$1 command=$2 first=$3 second=$4
+  shift 4
+  "$command" "$first" "$@" >"$work/first.out"
+  "$command" "$second" "$@" >"$work/second.out"
+  cmp "$work/first.out" "$work/second.out" ||
+    { echo "${label[$first]} and ${label[$second]} disagree: $what"; exit 1; }
+  echo "the same $what ($(wc -l <"$work/first.out") lines)"
 }
 
 suggestions_of() { "${per_core[$1]}/miss_bench" suggestions "$2" "$small" "$typos" 2026; }
@@ -189,64 +242,163 @@ run_seconds() {
 
 median() { printf '%s\n' "$@" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-# Runs MEASURE for today's tree and for the revision, in turns, `rounds`
-# times (today first in even rounds, the revision first in odd ones); each run
-# prints one figure in UNIT. Writes the median of each side, and the median
-# and the range of the rounds' ratios, revision / today: above 1, today's tree
-# is faster.
-side_by_side() {
-  local what=$1 unit=$2 measure=$3 today revision
-  shift 3
-  local todays=() revisions=() ratios=()
-  for ((round = 0; round < rounds; ++round)); do
+# The figures' first and third quartiles, as "Q1 to Q3".
+quartiles() {
+  printf '%s\n' "$@" | sort -g |
+    awk '{ v[NR] = $1 } END { print v[int((NR + 3) / 4)] " to " v[int((3 * NR + 3) / 4)] }'
+}
+
+# Times passes of the miss benchmarks of the builds FIRST and SECOND over the
+# same missing words (ARGS: the dictionary, the source list, the count and
+# the seed), in turns, TURNS times, after a pass of each that is not counted.
+# Both programs load once and stay loaded, each waiting for its next pass, so
+# that the two passes of a turn run a moment apart and whatever else the
+# machine does slows them alike: far steadier than whole processes in turns.
+# Writes the median of each side and the median of the turns' ratios, SECOND
+# / FIRST (above 1, FIRST is faster), with its quartiles, and leaves that
+# median in paired_ratio.
+paired_passes() {
+  local what=$1 first=$2 second=$3 turns=$4 first_in first_out second_in second_out one other
+  shift 4
+  local ones=() others=() ratios=()
+  mkfifo "$work/passes-first.in" "$work/passes-first.out" "$work/passes-second.in" "$work/passes-second.out"
+  "${per_core[$first]}/miss_bench" passes "$@" <"$work/passes-first.in" >"$work/passes-first.out" &
+  exec {first_in}>"$work/passes-first.in" {first_out}<"$work/passes-first.out"
+  "${per_core[$second]}/miss_bench" passes "$@" <"$work/passes-second.in" >"$work/passes-second.out" &
+  exec {second_in}>"$work/passes-second.in" {second_out}<"$work/passes-second.out"
+  # One pass of the program behind the two descriptors: its figure.
+  pass() {
+    local figure
+    echo >&"$1"
+    read -r figure <&"$2" || { echo "a miss benchmark stopped before its pass" >&2; exit 1; }
+    echo "$figure"
+  }
+  pass "$first_in" "$first_out" >/dev/null
+  pass "$second_in" "$second_out" >/dev/null
+  for ((round = 0; round < turns; ++round)); do
     if ((round % 2 == 0)); then
-      today=$("$measure" today "$@")
-      revision=$("$measure" revision "$@")
+      one=$(pass "$first_in" "$first_out")
+      other=$(pass "$second_in" "$second_out")
     else
-      revision=$("$measure" revision "$@")
-      today=$("$measure" today "$@")
+      other=$(pass "$second_in" "$second_out")
+      one=$(pass "$first_in" "$first_out")
     fi
-    todays+=("$today")
-    revisions+=("$revision")
-    ratios+=("$(awk -v t="$today" -v r="$revision" 'BEGIN { printf "%.3f\n", r / t }')")
+    ones+=("$one")
+    others+=("$other")
+    ratios+=("$(awk -v t="$one" -v r="$other" 'BEGIN { printf "%.3f\n", r / t }')")
   done
-  printf '%-44s today %9s %s, %s %9s %s, ratio %s (%s to %s)\n' "$what" "$(median "${todays[@]}")" \
-    "$unit" "$name" "$(median "${revisions[@]}")" "$unit" "$(median "${ratios[@]}")" \
-    "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n 1p)" "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n '$p')"
+  exec {first_in}>&- {second_in}>&-
+  wait
+  exec {first_out}<&- {second_out}<&-
+  rm "$work/passes-first.in" "$work/passes-first.out" "$work/passes-second.in" "$work/passes-second.out"
+  paired_ratio=$(median "${ratios[@]}")
+  printf '%-44s %s %9s us, %s %9s us, ratio %s (quartiles %s)\n' "$what" "${label[$first]}" \
+    "$(median "${ones[@]}")" "${label[$second]}" "$(median "${others[@]}")" "$paired_ratio" \
+    "$(quartiles "${ratios[@]}")"
+}
+
+# Runs MEASURE for the builds FIRST and SECOND (today, revision, debian or
+# unprefetched), in turns, ROUNDS times (FIRST first in even rounds, SECOND
+# first in odd ones); each run prints one figure in UNIT. Writes the median
+# of each side, and the median and the range of the rounds' ratios, SECOND /
+# FIRST: above 1, FIRST is faster; and the ratio of the two sides' best
+# figures: other work on the machine only ever slows a run down, so the best
+# run of each side is the one it disturbed least.
+side_by_side() {
+  local what=$1 unit=$2 measure=$3 first=$4 second=$5 turns=$6 one other best_ratio
+  shift 6
+  local ones=() others=() ratios=()
+  for ((round = 0; round < turns; ++round)); do
+    if ((round % 2 == 0)); then
+      one=$("$measure" "$first" "$@")
+      other=$("$measure" "$second" "$@")
+    else
+      other=$("$measure" "$second" "$@")
+      one=$("$measure" "$first" "$@")
+    fi
+    ones+=("$one")
+    others+=("$other")
+    ratios+=("$(awk -v t="$one" -v r="$other" 'BEGIN { printf "%.3f\n", r / t }')")
+  done
+  best_ratio=$(awk -v t="$(printf '%s\n' "${ones[@]}" | sort -g | sed -n 1p)" \
+    -v r="$(printf '%s\n' "${others[@]}" | sort -g | sed -n 1p)" 'BEGIN { printf "%.3f\n", r / t }')
+  printf '%-44s %s %9s %s, %s %9s %s, ratio %s (%s to %s; best %s)\n' "$what" "${label[$first]}" \
+    "$(median "${ones[@]}")" "$unit" "${label[$second]}" "$(median "${others[@]}")" "$unit" \
+    "$(median "${ratios[@]}")" "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n 1p)" \
+    "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n '$p')" "$best_ratio"
 }
 
 whole_runs=("$large $work/verses.txt S" "$large $work/verses.txt F" "$small $work/typos.txt S"
-  "$large $work/clean.txt S")
+  "$large $work/clean.txt S" "$large $work/typos.txt S" "$large $work/kjv.txt S")
 
-echo "== today's tree and $name agree"
-for list in "${miss_lists[@]}"; do
-  same_output "suggestions for $typos typos of common words, on $(basename "$list")" suggestions_of "$list"
-done
+# Checks that today's tree and the OTHER build (revision or debian) agree:
+# the same suggestions, the same loaded lists, the same whole runs.
+same_as_today() {
+  local other=$1 list run
+  for list in "${miss_lists[@]}"; do
+    same_output "suggestions for $typos typos of common words, on $(basename "$list")" suggestions_of \
+      today "$other" "$list"
+  done
+  for list in "${loaded_lists[@]}"; do
+    same_output "list loaded from $(basename "$list")" list_of today "$other" "$list"
+  done
+  for run in "${whole_runs[@]}"; do
+    # shellcheck disable=SC2086 # the run's answers, split at spaces
+    same_reports "$(answers $run)" "${doccheck[today]}" "${doccheck[$other]}"
+  done
+}
+
+# Compares today's tree with the OTHER build (revision or debian), in turns:
+# one missing word, loading, whole runs.
+against_today() {
+  local other=$1 list run dictionary document destination
+  echo "== one missing word, against ${label[$other]}, per word: rounds in turns: $rounds"
+  for list in "${miss_lists[@]}"; do
+    side_by_side "$(basename "$list")" us miss_microseconds today "$other" "$rounds" "$list"
+  done
+  echo "== loading, against ${label[$other]}, the median of $loads loads: rounds in turns: $rounds"
+  for list in "${load_lists[@]}"; do
+    side_by_side "$(basename "$list")" ms load_milliseconds today "$other" "$rounds" "$list"
+  done
+  echo "== whole runs of doccheck, against ${label[$other]}: rounds in turns: $rounds"
+  for run in "${whole_runs[@]}"; do
+    read -r dictionary document destination <<<"$run"
+    side_by_side "$(basename "$dictionary"), $(basename "$document"), $destination" s run_seconds \
+      today "$other" "$rounds" "$(answers "$dictionary" "$document" "$destination")"
+  done
+}
+
 mapfile -t loaded_lists < <(printf '%s\n' "${load_lists[@]}" "${memory_lists[@]}" | sort -u)
-for list in "${loaded_lists[@]}"; do
-  same_output "list loaded from $(basename "$list")" list_of "$list"
-done
-for run in "${whole_runs[@]}"; do
-  # shellcheck disable=SC2086 # the run's answers, split at spaces
-  same_reports "$(answers $run)" "${doccheck[today]}" "${doccheck[revision]}"
-done
+echo "== today's tree and $name agree"
+same_as_today revision
+echo "== today's tree and its build with the Debian package's flags agree"
+same_as_today debian
 
-echo "== one missing word, against $name, per word: rounds in turns: $rounds"
-for list in "${miss_lists[@]}"; do
-  side_by_side "$(basename "$list")" us miss_microseconds "$list"
-done
+against_today revision
+against_today debian
 
-echo "== loading, against $name, the median of $loads loads: rounds in turns: $rounds"
-for list in "${load_lists[@]}"; do
-  side_by_side "$(basename "$list")" ms load_milliseconds "$list"
-done
-
-echo "== whole runs of doccheck, against $name: rounds in turns: $rounds"
-for run in "${whole_runs[@]}"; do
-  read -r dictionary document destination <<<"$run"
-  side_by_side "$(basename "$dictionary"), $(basename "$document"), $destination" s run_seconds \
-    "$(answers "$dictionary" "$document" "$destination")"
-done
+echo "== one missing word on $(basename "$large"), passes in turns: $paired_turns of $paired_words words"
+# The Debian build's searches as fast as the Release build's, or nearly: the
+# Release build's time at least 0.95 of the Debian build's. The figures of a
+# quick run mean nothing, and only a full run judges them.
+paired_passes "Debian flags against the Release build" today debian "$paired_turns" \
+  "$large" "$small" "$paired_words" 2026
+if ((!quick)); then
+  awk -v r="$paired_ratio" 'BEGIN { exit !(r * 0.95 <= 1) }' || {
+    echo "the Debian build's searches are too slow:" \
+      "$(awk -v r="$paired_ratio" 'BEGIN { printf "%.3f", 1 / r }') of the Release build's speed, below 0.95"
+    exit 1
+  }
+  echo "the Debian build's searches at 0.95 of the Release build's speed or more"
+fi
+# Every step of a search asks for its next probe before the other searches
+# take theirs: without that, the misses wait one after another. Far above the
+# noise of paired passes, this figure is judged in a quick run too.
+paired_passes "the prefetch turned off" today unprefetched "$paired_turns" \
+  "$large" "$small" "$paired_words" 2026
+awk -v r="$paired_ratio" 'BEGIN { exit !(r >= 1.15) }' ||
+  { echo "the prefetch makes a miss only $paired_ratio times faster, not 1.15"; exit 1; }
+echo "the prefetch makes a miss $paired_ratio times faster (at least 1.15)"
 
 echo "== loading: peak memory of each shape, today's tree and $name (GNU time)"
 for list in "${memory_lists[@]}"; do

@@ -16,8 +16,10 @@ namespace {
 
 // Asks the processor to start loading the cache line at address; a hint that
 // never changes a result, and nothing where the compiler has no such builtin.
+// Nothing either when SPELLCORE_NO_PREFETCH is defined: the benchmarks build
+// the core so too, to check that the hint still pays for itself.
 void prefetch(const void* address) {
-#if defined(__GNUC__) || defined(__clang__)
+#if (defined(__GNUC__) || defined(__clang__)) && !defined(SPELLCORE_NO_PREFETCH)
   __builtin_prefetch(address);
 #else
   static_cast<void>(address);
@@ -91,26 +93,37 @@ unsigned candidateByte(std::string_view middle, std::string_view tail, std::size
   return byte < 0 ? 0 : static_cast<unsigned>(byte);
 }
 
+// The candidate's first three bytes after its offset, packed as leadOf packs
+// an entry's.
+std::uint32_t leadOfCandidate(std::string_view middle, std::string_view tail) {
+  return packed(candidateByte(middle, tail, 0), candidateByte(middle, tail, 1),
+                candidateByte(middle, tail, 2));
+}
+
 // Binary searches of one sorted span in lockstep, one for each of count
 // thresholds: bound[b] ends up at the first entry of the span for which
-// before(b, entry) is false. The span must hold an entry, and before(b, ...)
-// must be true for a leading part of the span and false after it. Each step
-// of a search requests the probe of its next step, which has arrived by the
-// time the other searches have taken theirs.
+// before(b, entry) is false. before(b, ...) must be true for a leading part
+// of the span and false after it; the span may be empty. Each step of a
+// search requests the probe of its next step, which has arrived by the time
+// the other searches have taken theirs.
+//
+// Each search looks for the last entry that comes before its threshold among
+// the span's entries and, standing for "none", a place just before the span:
+// length places from the one before bound[b]. Every step halves the length
+// whatever the comparison said, so the step needs no branch, and when one
+// place is left, the bound is right after it: no step is taken outside the
+// loop, which is the only place that calls before.
 template <std::size_t count, typename Before>
 void boundsTogether(Span span, std::array<Entry, count>& bound, Before before) {
   bound.fill(span.first);
-  for (std::ptrdiff_t length = span.second - span.first; length > 1;) {
-    // Every step halves the length whatever the comparison said, so the step
-    // itself needs no branch.
+  for (std::ptrdiff_t length = span.second - span.first + 1; length > 1;) {
     const std::ptrdiff_t half = length / 2;
     length -= half;
     for (std::size_t b = 0; b < count; ++b) {
-      bound[b] += before(b, bound[b][half]) ? half : 0;
-      prefetchEntry(bound[b] + length / 2);
+      bound[b] += before(b, bound[b][half - 1]) ? half : 0;
+      if (length > 1) prefetchEntry(bound[b] + (length / 2 - 1));
     }
   }
-  for (std::size_t b = 0; b < count; ++b) bound[b] += before(b, *bound[b]) ? 1 : 0;
 }
 
 // The entries from first on, up to last, that hold the same byte at offset as
@@ -162,68 +175,81 @@ LetterRuns letterRunsOf(Span span, std::size_t offset) {
 
 // Each candidate is found by a binary search of its run, and the searches of
 // kSearchesInFlight candidates step in turn, a slot taking the next candidate
-// as soon as its search ends.
+// as soon as its search ends. A search is the one of boundsTogether, for the
+// last entry that does not come after the candidate: the candidate itself
+// when it is an entry. Its search notes when a step compared it, so that no
+// comparison is needed once the search ends.
+//
+// Each helper of a step is called from one place, and a slot is refilled in
+// one place, so that the whole step is one piece of code at any level of
+// optimisation. A step moves its search by the comparison's outcome as a
+// value, never by a branch, since the outcome is as good as random; only
+// equal leads, rare, branch to the full comparison.
 std::vector<Entry> findAll(const std::vector<Candidate>& candidates) {
+  // At most one position for each candidate: reserved so that no push grows
+  // the vector.
   std::vector<Entry> found;
-  // The searches in flight, slot by slot: which candidate, the part of its
-  // run still to search, its offset and its next three bytes packed. The
-  // offset is the candidate's own, kept here too so that a step reads only
-  // the slots' arrays.
+  found.reserve(candidates.size());
+  // The searches in flight, slot by slot: which candidate, where the places
+  // still to search begin (right after the last entry known not to come
+  // after the candidate), how many places are left, the candidate's offset
+  // and lead, and whether a step found the candidate. The offset is the
+  // candidate's own, kept here too so that a step reads only the slots'
+  // arrays. A slot whose length is at most 1 has ended its search, or not
+  // yet begun one.
   std::array<const Candidate*, kSearchesInFlight> which{};
   std::array<Entry, kSearchesInFlight> base{};
   std::array<std::ptrdiff_t, kSearchesInFlight> length{};
   std::array<std::size_t, kSearchesInFlight> offset{};
-  std::array<std::uint32_t, kSearchesInFlight> wanted{};
+  std::array<std::uint32_t, kSearchesInFlight> lead{};
+  std::array<bool, kSearchesInFlight> hit{};
   auto next = candidates.begin();
-  // Puts the next candidate into the slot; false when none is left.
-  const auto start = [&](std::size_t slot) {
-    if (next == candidates.end()) return false;
-    const auto& [run, from, middle, tail] = *next;
-    which[slot] = &*next++;
-    base[slot] = run.first;
-    length[slot] = run.second - run.first;
-    offset[slot] = from;
-    wanted[slot] = packed(candidateByte(middle, tail, 0), candidateByte(middle, tail, 1),
-                          candidateByte(middle, tail, 2));
-    prefetchEntry(base[slot] + length[slot] / 2);
-    return true;
-  };
-  const auto before = [&](std::size_t slot, const std::string& entry) {
-    const std::uint32_t lead = leadOf(entry, offset[slot]);
-    if (lead != wanted[slot]) return lead < wanted[slot];
-    const auto& [run, from, middle, tail] = *which[slot];
-    return compareFrom(entry, from, middle, tail) < 0;
-  };
-  std::size_t inFlight = 0;
-  while (inFlight < kSearchesInFlight && start(inFlight)) ++inFlight;
+  std::size_t inFlight = std::min(candidates.size(), kSearchesInFlight);
   while (inFlight > 0) {
     for (std::size_t slot = 0; slot < inFlight;) {
       if (length[slot] > 1) {
-        // Every step halves the length whatever the comparison said, so the
-        // step itself needs no branch.
         const std::ptrdiff_t half = length[slot] / 2;
-        base[slot] += before(slot, base[slot][half]) ? half : 0;
+        const Entry probe = base[slot] + (half - 1);
+        const std::uint32_t probeLead = leadOf(*probe, offset[slot]);
+        bool notAfter = probeLead < lead[slot];
+        if (probeLead == lead[slot]) {
+          const auto& [run, from, middle, tail] = *which[slot];
+          const int order = compareFrom(*probe, from, middle, tail);
+          notAfter = order <= 0;
+          hit[slot] = hit[slot] || order == 0;
+        }
+        base[slot] += notAfter ? half : 0;
         length[slot] -= half;
-        prefetchEntry(base[slot] + length[slot] / 2);
-        ++slot;
-        continue;
+        if (length[slot] > 1) {
+          prefetchEntry(base[slot] + (length[slot] / 2 - 1));
+          ++slot;
+          continue;
+        }
+        // Once a step has compared the candidate, every later one has
+        // compared an entry after it: the search ends right after it.
+        if (hit[slot]) found.push_back(base[slot] - 1);
       }
-      const Entry position = base[slot] + (before(slot, *base[slot]) ? 1 : 0);
-      const auto& [run, from, middle, tail] = *which[slot];
-      if (position != run.second && leadOf(*position, from) == wanted[slot] &&
-          compareFrom(*position, from, middle, tail) == 0) {
-        found.push_back(position);
-      }
-      if (start(slot)) {
-        ++slot;
-      } else {
+      // The slot's search has ended: the next candidate takes it, or, when
+      // none is left, the last slot in flight moves into it.
+      if (next == candidates.end()) {
         --inFlight;
         which[slot] = which[inFlight];
         base[slot] = base[inFlight];
         length[slot] = length[inFlight];
         offset[slot] = offset[inFlight];
-        wanted[slot] = wanted[inFlight];
+        lead[slot] = lead[inFlight];
+        hit[slot] = hit[inFlight];
+        continue;
       }
+      const auto& [run, from, middle, tail] = *next;
+      which[slot] = &*next++;
+      base[slot] = run.first;
+      length[slot] = run.second - run.first + 1;
+      offset[slot] = from;
+      lead[slot] = leadOfCandidate(middle, tail);
+      hit[slot] = false;
+      prefetchEntry(base[slot] + (length[slot] / 2 - 1));
+      ++slot;
     }
   }
   return found;

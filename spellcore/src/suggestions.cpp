@@ -37,11 +37,18 @@ namespace {
 // the span's letter runs at that depth.
 using Branch = std::tuple<std::size_t, Span, LetterRuns>;
 
+// The most depths that branchesOf reserves room for: more than the letters
+// of nearly every word of a dictionary.
+constexpr std::size_t kCommonDepths = 31;
+
 bool isUpperLetter(int byte) { return byte >= 'A' && byte <= 'Z'; }
 
-// The bytes of the word from offset on; empty from its end on.
+// The bytes of the word from offset on; empty from its end on. Made from the
+// clamped offset directly, as string_view::substr would check it again and
+// carry a throw: so small, it is inlined at every call.
 std::string_view tailOf(const std::string& word, std::size_t offset) {
-  return std::string_view(word).substr(std::min(offset, word.size()));
+  const std::size_t from = std::min(offset, word.size());
+  return {word.data() + from, word.size() - from};
 }
 
 // The entries of a branch that hold the byte at the branch's depth.
@@ -58,7 +65,11 @@ Span runOf(const Branch& branch, int byte) {
 // becomes empty, so a word far longer than every entry costs no more than the
 // longest prefix that it shares with one.
 std::vector<Branch> branchesOf(const WordList& dictionary, const std::string& word) {
+  // A branch for each depth up to the word's length at most. Reserved for
+  // the depths of any common word, so that the vector does not grow on one,
+  // but not for every byte of a long token, whose walk ends far sooner.
   std::vector<Branch> branches;
+  branches.reserve(std::min(word.size(), kCommonDepths) + 1);
   Span span{dictionary.begin(), dictionary.end()};
   for (std::size_t depth = 0; span.first != span.second; ++depth) {
     const int byte = byteAt(word, depth);
@@ -67,13 +78,12 @@ std::vector<Branch> branchesOf(const WordList& dictionary, const std::string& wo
     const bool noneLeaves = depth < word.size() && byteAt(*span.first, depth) == byte &&
                             byteAt(*std::prev(span.second), depth) == byte;
     if (noneLeaves) continue;
-    if (depth == word.size()) {
-      // Here the span holds the completions, and any edit at the word's end
-      // gives one of them: no letter runs are needed.
-      branches.emplace_back(depth, span, LetterRuns{});
-      break;
-    }
-    branches.emplace_back(depth, span, letterRunsOf(span, depth));
+    // At the word's length the span holds the completions, and any edit at
+    // the word's end gives one of them: no letter runs are needed. One place
+    // adds a branch, so that the addition is inlined.
+    const bool atEnd = depth == word.size();
+    branches.emplace_back(depth, span, atEnd ? LetterRuns{} : letterRunsOf(span, depth));
+    if (atEnd) break;
     span = runOf(branches.back(), byte);
   }
   return branches;
