@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -548,8 +549,13 @@ TEST_F(DoccheckFaultTest, KilledRunLeavesAPrefixOfTheReportEndingAtALineEnd) {
              "words.txt\nlong-doc.txt\nF\nreport.txt\n");
   const std::string partial = readFile("report.txt");
   EXPECT_TRUE(sameBytes(partial, report.substr(0, partial.size())));
-  if (!partial.empty()) {
-    EXPECT_EQ(partial.back(), '\n');
+  // Each group of lines goes out in one write, but the kernel copies a write
+  // into a file page by page and ends it early, at a page's end, when the
+  // process is killed in between: only there may the report end inside a
+  // line.
+  const auto pageBytes = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+  if (!partial.empty() && partial.size() % pageBytes != 0) {
+    EXPECT_EQ(partial.back(), '\n') << partial.size() << " bytes";
   }
   expectInputsUnchanged("killed run");
 }
