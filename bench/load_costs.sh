@@ -24,6 +24,9 @@
 # when every figure is within its bound, 1 when one is not, 2 on a usage
 # error. Needs GNU time (/usr/bin/time) and awk.
 set -euo pipefail
+# A load that fails inside a command substitution fails the script too,
+# instead of giving a figure.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 load_only=${1:-build-bench/per_core/load_bench}
 [[ -x $load_only && -x /usr/bin/time ]] || {
@@ -136,10 +139,15 @@ entries_and_peak() {
 peak_within() {
   local shape=$1 via=$2 factor=$3 entries peak
   "$shape" >"$work/shape.txt"
-  read -r entries peak < <(entries_and_peak "$work/shape.txt" "$via")
+  # Through a file, not a process substitution, so that a failed load stops
+  # the script.
+  entries_and_peak "$work/shape.txt" "$via" >"$work/entries_and_peak"
+  read -r entries peak <"$work/entries_and_peak"
   local bytes
   bytes=$(stat -c %s "$work/shape.txt")
-  local bound=$(((bytes + 32 * entries) * 10#${factor/./} / 100 + 16000000))
+  local bound
+  bound=$(awk -v b="$bytes" -v e="$entries" -v f="$factor" \
+    'BEGIN { printf "%d", (b + 32 * e) * f + 16000000 }')
   local verdict=ok
   if ((peak * 1024 > bound)); then
     verdict=FAILED

@@ -28,6 +28,9 @@
 # larger load is stopped once it has taken 30 times the smaller, so that a
 # shape gone quadratic fails without running for hours.
 set -euo pipefail
+# A load that fails inside a command substitution fails the script too,
+# instead of giving a figure.
+shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
 load_only=${1:-build-bench/per_core/load_bench}
 small_mb=${2:-10}

@@ -287,8 +287,12 @@ TEST_F(WordcheckTest, LongSharedStartsLoadWithASmallStack) {
       suggestionLines += upperCased(c.sharedStart + end) + "\n";
     }
     writeFile("alike.txt", file);
-    const ProgramRun run = runCommand("ulimit -s 512 && exec " + programCommand(WORDCHECK_PROGRAM),
-                                      dir_, "alike.txt\n" + c.sharedStart + "\nn\n");
+    // qemu-user gives the program it runs a stack of its own, 8 MiB whatever
+    // the limit, unless QEMU_STACK_SIZE says otherwise; other programs
+    // ignore that variable.
+    const ProgramRun run = runCommand(
+        "ulimit -s 512 && QEMU_STACK_SIZE=524288 exec " + programCommand(WORDCHECK_PROGRAM), dir_,
+        "alike.txt\n" + c.sharedStart + "\nn\n");
     EXPECT_TRUE(sameBytes(run.output, kDictionaryPrompt + kWordPrompt +
                                           missing(upperCased(c.sharedStart), suggestionLines)))
         << c.sharedStart.size() << " bytes alike";

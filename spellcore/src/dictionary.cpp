@@ -27,9 +27,9 @@
 // distinct entry beside the finished list. A line without letters costs
 // nothing but one flag, however many there are. Where entries are too long to
 // be held inside their strings, each piece of the text (or, for a text of
-// unknown size, each run of a few pieces) is released as soon as its entries
-// are built, so that the text and the entries' copies of it are never held
-// whole at once.
+// many pieces, such as one of unknown size, each run of a few pieces) is
+// released as soon as its entries are built, so that the text and the
+// entries' copies of it are never held whole at once.
 
 namespace {
 
@@ -171,7 +171,8 @@ std::string pieceAsEntry(std::string piece, std::size_t start, std::size_t lengt
 }
 
 // The keys are walked at most this many times, however many pieces the text
-// has: a file of known size has at most this many pieces, but a text of
+// has: a file of known size is cut into about this many pieces (more only
+// where lines of many megabytes carry a piece's end on), but a text of
 // unknown size (a named pipe's) has one for every 8 MiB, and a walk for each
 // would make the load grow with the square of the text.
 constexpr std::size_t kKeyWalks = 32;
@@ -244,8 +245,8 @@ void buildFromPieces(TextPieces::iterator from, TextPieces::iterator to,
 
 // The entries of the sorted keys: the short ones in the keys' order, then the
 // others a group of pieces at a time, each group released once its entries
-// are built. A group is one piece of a file of known size, and as many
-// consecutive pieces of a longer text as keep the walks of the keys within
+// are built. A group is one piece while there are at most kKeyWalks, and
+// otherwise as many consecutive pieces as keep the walks of the keys within
 // kKeyWalks.
 void buildPieceByPiece(std::vector<const char*>& keys, TextPieces& text, WordList& list) {
   const std::size_t first = list.size();
