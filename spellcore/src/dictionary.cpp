@@ -214,16 +214,54 @@ PieceInWalk* pieceHolding(std::vector<PieceInWalk>& pieces, const char* key) {
   return before(key, piece.end) ? &piece : nullptr;
 }
 
-// Builds list[first + i] for each key i that points into one of the pieces
-// [from, to), then releases those pieces. An entry longer than half its
-// piece's room takes the piece's own buffer instead of a copy of it, since it
-// wastes less than half; at most one entry of a piece is that long.
+// The walk of the keys that builds each key's entry: the one whose group of
+// pieces holds the key, or kNoWalk for a key already built (null). Found once
+// for every key where groups have several pieces, so that a walk passes over
+// the keys of other walks at the cost of one byte each, however many pieces
+// its group has; a group of one piece tells its keys by their address alone,
+// at no cost in memory.
+constexpr std::uint8_t kNoWalk = 0xFF;
+static_assert(kKeyWalks < kNoWalk, "every walk has a number of its own");
+
+// The first piece of the walk's group, the pieces shared out among the walks
+// as evenly as they go, so that a file cut into one piece more than kKeyWalks
+// (the last, short one) has only its last two pieces built together.
+std::size_t firstPieceOf(std::size_t walk, std::size_t pieces, std::size_t walks) {
+  return walk * pieces / walks;
+}
+
+std::vector<std::uint8_t> walksOfKeys(const std::vector<const char*>& keys, TextPieces& text,
+                                      std::size_t walks) {
+  std::vector<std::uint8_t> walkOfPiece(text.size());
+  for (std::size_t walk = 0; walk < walks; ++walk) {
+    const std::size_t end = firstPieceOf(walk + 1, text.size(), walks);
+    for (std::size_t piece = firstPieceOf(walk, text.size(), walks); piece < end; ++piece) {
+      walkOfPiece[piece] = static_cast<std::uint8_t>(walk);
+    }
+  }
+  std::vector<PieceInWalk> pieces = piecesByAddress(text.begin(), text.end(), keys.size());
+  std::vector<std::uint8_t> walkOf(keys.size(), kNoWalk);
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (keys[i] == nullptr) continue;
+    if (const PieceInWalk* piece = pieceHolding(pieces, keys[i])) {
+      walkOf[i] = walkOfPiece[static_cast<std::size_t>(piece->piece - text.data())];
+    }
+  }
+  return walkOf;
+}
+
+// Builds list[first + i] for each key i of the walk (as walkOf says, or, when
+// walkOf is empty, each key that points into the pieces [from, to)), then
+// releases those pieces. An entry longer than half its piece's room takes the
+// piece's own buffer instead of a copy of it, since it wastes less than half;
+// at most one entry of a piece is that long.
 void buildFromPieces(TextPieces::iterator from, TextPieces::iterator to,
-                     const std::vector<const char*>& keys, WordList& list, std::size_t first) {
+                     const std::vector<const char*>& keys, const std::vector<std::uint8_t>& walkOf,
+                     std::uint8_t walk, WordList& list, std::size_t first) {
   std::vector<PieceInWalk> pieces = piecesByAddress(from, to, keys.size());
   for (std::size_t i = 0; i < keys.size(); ++i) {
+    if (walkOf.empty() ? keys[i] == nullptr : walkOf[i] != walk) continue;
     const char* const key = keys[i];
-    if (key == nullptr) continue;
     PieceInWalk* const piece = pieceHolding(pieces, key);
     if (piece == nullptr) continue;
     const auto length = static_cast<std::size_t>(lineFeedAt(key, piece->end) - key);
@@ -258,16 +296,15 @@ void buildPieceByPiece(std::vector<const char*>& keys, TextPieces& text, WordLis
       keys[i] = nullptr;
     }
   }
-  // The pieces are shared out as evenly as they go, so that a file cut into
-  // one piece more than kKeyWalks (the last, short one) has only its last
-  // two pieces built together.
-  const std::size_t pieces = text.size();
-  const std::size_t walks = std::min(pieces, kKeyWalks);
+  const std::size_t walks = std::min(text.size(), kKeyWalks);
   const auto pieceAt = [&](std::size_t walk) {
-    return text.begin() + static_cast<std::ptrdiff_t>(walk * pieces / walks);
+    return text.begin() + static_cast<std::ptrdiff_t>(firstPieceOf(walk, text.size(), walks));
   };
+  const std::vector<std::uint8_t> walkOf =
+      text.size() > walks ? walksOfKeys(keys, text, walks) : std::vector<std::uint8_t>();
   for (std::size_t walk = 0; walk < walks; ++walk) {
-    buildFromPieces(pieceAt(walk), pieceAt(walk + 1), keys, list, first);
+    buildFromPieces(pieceAt(walk), pieceAt(walk + 1), keys, walkOf, static_cast<std::uint8_t>(walk),
+                    list, first);
   }
 }
 
