@@ -28,6 +28,7 @@ set -euo pipefail
 # instead of giving a figure.
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
+. bench/input_source.sh
 load_only=${1:-build-bench/per_core/load_bench}
 [[ -x $load_only && -x /usr/bin/time ]] || {
   echo "usage: bench/load_costs.sh [LOAD_ONLY] (GNU time must be installed)" >&2
@@ -122,14 +123,9 @@ failed=0
 # Loads FILE, through a named pipe when VIA is "pipe", and prints its number
 # of entries and the load's peak in KiB.
 entries_and_peak() {
-  local file=$1 via=$2 source=$1
-  if [[ $via == pipe ]]; then
-    source=$work/pipe
-    rm -f "$source"
-    mkfifo "$source"
-    cat "$file" >"$source" &
-  fi
-  /usr/bin/time -o "$work/time" -f %M "$load_only" "$source" >"$work/entries"
+  local input
+  input_source "$1" "$2"
+  /usr/bin/time -o "$work/time" -f %M "$load_only" "$input" >"$work/entries"
   wait
   echo "$(cut -d' ' -f1 "$work/entries") $(cat "$work/time")"
 }

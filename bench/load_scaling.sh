@@ -32,6 +32,7 @@ set -euo pipefail
 # instead of giving a figure.
 shopt -s inherit_errexit
 cd "$(dirname "$0")/.."
+. bench/input_source.sh
 load_only=${1:-build-bench/per_core/load_bench}
 small_mb=${2:-10}
 pipe_mb=${3:-$((small_mb * 16))}
@@ -163,14 +164,9 @@ check "repeats after distinct lines" "$work/small.txt" "$work/large.txt"
 # it is what a busy machine varies most, and no build of the entries is in
 # it.
 cpu_seconds() {
-  local file=$1 via=$2 source=$1 TIMEFORMAT=%3U
-  if [[ $via == pipe ]]; then
-    source=$work/pipe
-    rm -f "$source"
-    mkfifo "$source"
-    cat "$file" >"$source" &
-  fi
-  { time "$load_only" "$source" >/dev/null; } 2>"$work/time"
+  local input TIMEFORMAT=%3U
+  input_source "$1" "$2"
+  { time "$load_only" "$input" >/dev/null; } 2>"$work/time"
   wait
   cat "$work/time"
 }
@@ -217,14 +213,9 @@ done
 # walked times, so that pieces are built a few at a time: the list must be
 # the file's, byte for byte.
 listed() {
-  local file=$1 via=$2 source=$1
-  if [[ $via == pipe ]]; then
-    source=$work/pipe
-    rm -f "$source"
-    mkfifo "$source"
-    cat "$file" >"$source" &
-  fi
-  "$load_only" list "$source" | cksum
+  local input
+  input_source "$1" "$2"
+  "$load_only" list "$input" | cksum
   wait
 }
 if [[ $(listed "$work/pipe_shape.txt" pipe) == "$(listed "$work/pipe_shape.txt" file)" ]]; then

@@ -37,7 +37,7 @@ namespace {
 // its own: the installed new handler, when there is one, is called first, so
 // that a program that watches for a lack of memory through it sees this one
 // too; the handler may throw in its own way.
-[[noreturn]] void throwOutOfMemory() {
+[[noreturn]] void reportLackOfMemoryAsNewDoes() {
   if (const std::new_handler handler = std::get_new_handler()) handler();
   throw std::bad_alloc();
 }
@@ -383,7 +383,7 @@ void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename)
   std::ifstream inFile(dictionaryFilename);
   // A file stream reports a lack of memory for the file's structure as a
   // failed open: the error number tells the two apart.
-  if (!inFile.is_open() && errno == ENOMEM) throwOutOfMemory();
+  if (!inFile.is_open() && errno == ENOMEM) reportLackOfMemoryAsNewDoes();
   TextPieces text;
   if (inFile.is_open()) reserveForFile(text, dictionaryFilename);
   if (!inFile.is_open() || !readWholeText(inFile, text)) {

@@ -1,0 +1,17 @@
+# shellcheck shell=bash
+# SPDX-License-Identifier: MIT
+# Sourced by the loading benchmarks, which set work to a folder of their own.
+#
+# input_source FILE VIA: sets the caller's input to FILE or, when VIA is
+# "pipe", to the named pipe $work/pipe, which a cat in the background fills
+# with FILE's bytes, so that the reader cannot know their size beforehand.
+# The caller reads input, then waits for the cat.
+input_source() {
+  input=$1
+  [[ $2 == pipe ]] || return 0
+  # shellcheck disable=SC2154 # work is the caller's
+  input=$work/pipe
+  rm -f "$input"
+  mkfifo "$input"
+  cat "$1" >"$input" &
+}
