@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # packaging/make-deb and bench/last_release.sh of SOURCE_DIR in a history of
 # their own, dated: a release, the commit that records it, a change of
-# debian/ alone, a change of an upstream file and a record that is not one.
+# debian/ alone, a change of an upstream file and records that are none.
 # Skipped (status 77), saying why, without git, dpkg-source or xz.
 # Usage: make_deb_releases.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
@@ -96,13 +96,19 @@ expect "the entries below the snapshot's" 2.0.0-1 \
   "$(dpkg-parsechangelog -l - --offset 1 --count 1 -S Version <<<"$changelog")"
 expect "the last release before an upstream change" "$release" "$(bench/last_release.sh)"
 
-echo "2.1 $release" >>packaging/releases
-commit 06 "Not a record" >/dev/null
-if message=$(packaging/make-deb --print-version 2>&1); then
-  fail "a record with the line '2.1 $release' was read: $message"
-fi
-expect "the complaint of a line that is not a record" \
-  "packaging/releases:4: '2.1 $release' is not a version X.Y.Z and a whole commit hash" "$message"
+# Records that are none: each is the one above with a line added.
+good=$(cat packaging/releases)
+declare -i day=6
+for bad in "2.1 $release:'2.1 $release' is not a version X.Y.Z and a whole commit hash" \
+  "1.9.1 $older:1.9.1 does not come after 2.0.0"; do
+  printf '%s\n%s\n' "$good" "${bad%%:*}" >packaging/releases
+  commit "0$day" "Not a record" >/dev/null
+  day+=1
+  if message=$(packaging/make-deb --print-version 2>&1); then
+    fail "the record with the line '${bad%%:*}' was read: $message"
+  fi
+  expect "the complaint of the line '${bad%%:*}'" "packaging/releases:4: ${bad#*:}" "$message"
+done
 
 cd /
 rm -rf "$work"
