@@ -1,4 +1,5 @@
 # SPDX-License-Identifier: MIT
+# shellcheck shell=bash
 # Sourced by packaging/make-deb and bench/last_release.sh, so that both read
 # the releases alike: from a commit's packaging/releases, a line "VERSION
 # COMMIT" for each release, oldest first. The configuration checks the same

@@ -61,7 +61,7 @@ expect "the release's commit before its record" \
   "2.0.0~git20200102.120000.${release:0:7}-1" "$(packaging/make-deb --print-version)"
 
 printf '# The releases.\n1.9.0 %s\n2.0.0 %s\n' "$older" "$release" >packaging/releases
-recorded=$(commit 03 "Record 2.0.0")
+commit 03 "Record 2.0.0" >/dev/null
 expect "the record's commit" 2.0.0-1 "$(packaging/make-deb --print-version)"
 make_source recorded
 expect "the last release before the record's commit" "$older" "$(bench/last_release.sh)"

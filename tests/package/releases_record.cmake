@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: MIT
 # The configuration's check of packaging/releases on records of several
-# shapes beside a NEWS.md of the releases 1.0.0, 1.1.0, 1.1.1, 1.9.0 and 1.10.0. Each case
-# is NAME, the record's lines (separated by "|") and the reason the check
-# must give for refusing it, or "pass". Run with -DWORK_DIR=...
+# shapes beside a NEWS.md of the releases 1.0.0, 1.1.0, 1.1.1, 1.9.0 and
+# 1.10.0. Each case is NAME, the record's lines (separated by "|") and the
+# reason the check must give for refusing it, or "pass". Run with
+# -DWORK_DIR=...
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR})
 set(news ${WORK_DIR}/NEWS.md)
