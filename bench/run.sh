@@ -25,13 +25,11 @@
 #
 # Usage: bench/run.sh [--quick] [--tokens N] [REVISION]
 #   REVISION    any commit git knows: a hash, a tag, HEAD~3. By default the
-#               last release, as bench/last_release.sh finds it in the
-#               history: the newest commit of HEAD's first-parent line
-#               (HEAD left out) that merges branch 'release', changes the
-#               version in CMakeLists.txt or carries a version tag; when
-#               NEWS.md lists nothing under "## Unreleased", the tree is
-#               itself a release and the newest release of another version
-#               is taken instead.
+#               last release, as bench/last_release.sh finds it: the newest
+#               release that HEAD's packaging/releases records, the file
+#               that packaging/make-deb reads too, whose upstream files are
+#               not the tree's; a tree that is itself a release is compared
+#               with the release before it.
 #   --quick     small inputs and one round: every section and every check
 #               that the builds agree, in a few minutes; of the figures only
 #               the prefetch's gain and loading's checks are judged, the

@@ -56,10 +56,24 @@ function(spell_debian_upstream_version version out_var)
   set(${out_var} "${upstream}" PARENT_SCOPE)
 endfunction()
 
+# spell_debian_snapshot_base(UPSTREAM OUT_VAR): sets OUT_VAR to the version
+# that the upstream version UPSTREAM is a snapshot of, as packaging/make-deb
+# names a commit that is no release: X.Y.Z+gitYYYYMMDD.HHMMSS.HASH after the
+# release X.Y.Z, X.Y.Z~git... before it, HASH seven hexadecimal digits. Sets
+# it to UPSTREAM itself when UPSTREAM is no such snapshot.
+function(spell_debian_snapshot_base upstream out_var)
+  string(REPEAT "[0-9]" 8 date)
+  string(REPEAT "[0-9]" 6 time)
+  string(REPEAT "[0-9a-f]" 7 hash)
+  string(REGEX REPLACE "[+~]git${date}\\.${time}\\.${hash}$" "" base "${upstream}")
+  set(${out_var} "${base}" PARENT_SCOPE)
+endfunction()
+
 # spell_check_debian_changelog(CHANGELOG PACKAGE PROJECT_VERSION): stops with
 # an error unless the file CHANGELOG begins with an entry of PACKAGE, its first
 # line "PACKAGE (VERSION) ...", whose VERSION has PROJECT_VERSION as its
-# upstream part (spell_debian_upstream_version).
+# upstream part (spell_debian_upstream_version), or a snapshot of it
+# (spell_debian_snapshot_base).
 function(spell_check_debian_changelog changelog package project_version)
   file(STRINGS "${changelog}" entry_line LIMIT_COUNT 1)
   if(NOT entry_line MATCHES "^${package} \\(([^)]+)\\) ")
@@ -67,7 +81,8 @@ function(spell_check_debian_changelog changelog package project_version)
   endif()
   set(debian_version "${CMAKE_MATCH_1}")
   spell_debian_upstream_version("${debian_version}" upstream)
-  if(NOT upstream STREQUAL project_version)
+  spell_debian_snapshot_base("${upstream}" base)
+  if(NOT base STREQUAL project_version)
     message(FATAL_ERROR "the project's version is ${project_version}, but the newest entry of "
                         "${changelog}, '${debian_version}', is of the upstream version "
                         "'${upstream}'")
