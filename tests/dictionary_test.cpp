@@ -471,6 +471,14 @@ TEST_F(LoadDictionaryTest, UnopenableFileWritesOneLineAndKeepsTheList) {
   }
 }
 
+// The file is read as its bytes on every platform: a Ctrl-Z byte (0x1A) ends
+// no text, and a CR stays a byte that is no letter.
+TEST_F(LoadDictionaryTest, EveryByteIsReadAsItIs) {
+  WordList dictionary;
+  loadDictionary(dictionary, writeFile("ctrl-z.txt", "abc\n\x1A\ndef\x1A\r\nghi\n"));
+  EXPECT_EQ(dictionary, (WordList{"", "ABC", "DEF", "GHI"}));
+}
+
 TEST_F(LoadDictionaryTest, NameIsUsedExactlyAsTyped) {
   writeFile(" lead.txt", "lead\n");
   WordList dictionary;

@@ -298,6 +298,18 @@ TEST_F(DoccheckFaultTest, OddNamesAndBytes) {
   for (const DocCase& c : cases) expectRun(c);
 }
 
+// Both input files are read as their bytes on every platform: a Ctrl-Z byte
+// (0x1A) ends neither.
+TEST_F(DoccheckFaultTest, CtrlZEndsNoInputFile) {
+  writeFile("ctrl-z-words.txt", "abc\n\x1A\ndef\nghi\n");
+  writeFile("ctrl-z-doc.txt", "abc \x1A def\x1Aghi ghi\r\n");
+  expectRun({"Ctrl-Z", "ctrl-z-words.txt\nctrl-z-doc.txt\nS\n",
+             kStart + "ABC is in the dictionary.\n\n is in the dictionary.\n\n"
+                      "DEF\x1AGHI is not in the dictionary.\nSuggestions\n-----------\nNone\n\n"
+                      "GHI is in the dictionary.\n\n",
+             std::nullopt});
+}
+
 TEST_F(DoccheckFaultTest, ReportFileThatMayNotBeWrittenIsLeftAlone) {
   // Permissions do not bind the superuser, but a read-only kernel file does.
   std::string name = "/sys/kernel/mm/transparent_hugepage/hpage_pmd_size";
