@@ -539,6 +539,7 @@ TEST_F(DoccheckFaultTest, ReadErrorInADictionaryThroughAPipe) {
 // destination, and the error line follows them on the screen; nothing claims
 // that no word was missing. A first read that fails at once is a document
 // that cannot be read at all.
+#ifdef FAILING_ALLOCATION
 // The report without its closing line, when it has one.
 std::string withoutClosingLine(std::string report) {
   const std::string closing = "No misspelled words.\n";
@@ -548,6 +549,7 @@ std::string withoutClosingLine(std::string report) {
   }
   return report;
 }
+#endif
 
 TEST_F(DoccheckFaultTest, ReadErrorInTheDocumentEndsTheReportAfterTheWholeTokens) {
 #ifndef FAILING_ALLOCATION

@@ -16,8 +16,10 @@ namespace {
 // larger file, so that one piece more or less is a small part of the peak.
 constexpr std::size_t kPieceBytes = std::size_t{8} << 20;
 constexpr std::uintmax_t kPiecesOfALargeFile = 32;
-// The first read into a piece of unknown size, as from a pipe.
+// The first read into a piece of unknown size, as from a pipe, and the most
+// that one read asks for.
 constexpr std::size_t kFirstReadBytes = std::size_t{64} << 10;
+constexpr std::size_t kReadBytes = std::size_t{1} << 20;
 
 // The position of the last line feed among the count bytes of piece from
 // from on, or npos.
@@ -86,7 +88,9 @@ bool readWholeText(ByteSource& in, TextPieces& text) {
     const std::size_t room = piece.capacity() > held
                                  ? piece.capacity()
                                  : std::min(full + 1, std::max(2 * held, kFirstReadBytes));
-    const std::size_t wanted = room - held;
+    // The room is made ready as the bytes arrive, so that the end of a
+    // piece's room that the text never reaches is never touched.
+    const std::size_t wanted = std::min(room - held, kReadBytes);
     piece.resize(held + wanted);
     const std::size_t copied = in.read(piece.data() + held, wanted);
     piece.resize(held + copied);

@@ -26,6 +26,9 @@
 //                            is written to FILE.
 //
 // Every other call is served by the C library itself.
+// This library defines the C library's fread itself, which the fortified
+// headers would define inline.
+#undef _FORTIFY_SOURCE
 #include <dlfcn.h>
 
 #include <cerrno>
