@@ -198,17 +198,17 @@ TEST_F(WordcheckTest, ReadErrorInTheDictionaryWritesItsLine) {
             kDictionaryPrompt + error + "folder\n" + kWordPrompt + missing + end);
 #ifdef FAILING_ALLOCATION
   writeFile("helo.txt", "helo\nhello\n");
+  const std::string start = kDictionaryPrompt + error + "helo.txt\n" + kWordPrompt;
   const struct {
     int k;
     std::string after;
-  } cases[] = {{1, missing}, {5, found}, {11, found}};
+  } cases[] = {{1, missing + end}, {5, found + end}, {11, found + end}};
   for (const auto& c : cases) {
     const ProgramRun run = runCommand(
         withPreloadedFailure(WORDCHECK_PROGRAM,
                              "SPELL_FAIL_READ=1 SPELL_FAIL_READ_AFTER=" + std::to_string(c.k)),
         dir_, "helo.txt\nhelo\nn\n");
-    EXPECT_EQ(run.output, kDictionaryPrompt + error + "helo.txt\n" + kWordPrompt + c.after + end)
-        << c.k;
+    EXPECT_EQ(run.output, start + c.after) << c.k;
   }
 #endif
 }
