@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "document_check.h"
 
+#include <cstddef>
 #include <cstdint>
-#include <ios>
-#include <istream>
 #include <ostream>
-#include <streambuf>
 #include <string>
 #include <string_view>
 
@@ -14,7 +12,11 @@
 
 namespace {
 
-bool isWhiteSpace(int c) {
+// Blocks of this size are read from the document: more than a file system's
+// block, less than a processor's cache.
+constexpr std::size_t kBlockBytes = std::size_t{64} << 10;
+
+bool isWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
@@ -89,27 +91,37 @@ bool reportWord(const WordList& dictionary, std::string& word, std::string& buff
 
 }  // namespace
 
-bool readToken(std::istream& document, std::string& word) {
-  word.clear();
-  std::streambuf& bytes = *document.rdbuf();
-  try {
-    int c = bytes.sgetc();
-    while (c != std::char_traits<char>::eof() && isWhiteSpace(c)) c = bytes.snextc();
-    if (c == std::char_traits<char>::eof()) return false;
-    do {
-      word.push_back(static_cast<char>(c));
-      c = bytes.snextc();
-    } while (c != std::char_traits<char>::eof() && !isWhiteSpace(c));
-    return true;
-  } catch (const std::ios_base::failure&) {
-    // A file stream reports a failed read by throwing this from its buffer.
-    // Running out of memory is no read error and goes on to the caller.
-    document.setstate(std::ios::badbit);
-    return false;
-  }
+bool Document::startReading() { return readBlock() || !failed(); }
+
+bool Document::readBlock() {
+  if (block_.empty()) block_.resize(kBlockBytes);
+  next_ = 0;
+  end_ = source_.read(block_.data(), block_.size());
+  return end_ > 0;
 }
 
-bool checkDocument(std::istream& document, const WordList& dictionary, std::ostream* screen,
+bool Document::readToken(std::string& word) {
+  word.clear();
+  for (;;) {
+    while (next_ < end_ && isWhiteSpace(block_[next_])) ++next_;
+    if (next_ < end_) break;
+    if (!readBlock()) return false;
+  }
+  for (;;) {
+    const std::size_t from = next_;
+    while (next_ < end_ && !isWhiteSpace(block_[next_])) ++next_;
+    word.append(block_, from, next_ - from);
+    if (next_ < end_) return true;
+    if (!readBlock()) break;
+  }
+  // The end of the document ends the token; a read error leaves its end
+  // unknown.
+  if (!failed()) return true;
+  word.clear();
+  return false;
+}
+
+bool checkDocument(Document& document, const WordList& dictionary, std::ostream* screen,
                    std::ostream* reportFile, std::uintmax_t& wholeReportBytes) {
   wholeReportBytes = 0;
   bool misspelled = false;
@@ -117,12 +129,15 @@ bool checkDocument(std::istream& document, const WordList& dictionary, std::ostr
   // Each group of lines is made here, so that its memory serves the records
   // that follow.
   std::string buffer;
-  while (readToken(document, word)) {
+  while (document.readToken(word)) {
     toUpperWord(word);
     trimToLetters(word);
     if (!reportWord(dictionary, word, buffer, screen, reportFile, wholeReportBytes, misspelled)) {
       return false;
     }
   }
-  return misspelled || deliver(screen, reportFile, wholeReportBytes, "No misspelled words.\n");
+  // A document cut short by a read error may have held a missing word after
+  // the error.
+  return misspelled || document.failed() ||
+         deliver(screen, reportFile, wholeReportBytes, "No misspelled words.\n");
 }

@@ -6,21 +6,19 @@
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "console.h"
 #include "document_check.h"
+#include "input_file.h"
 #include "spellcore/dictionary.h"
 
 namespace {
 
-// A name can open and still not be readable as a file: a directory opens on
-// this platform and fails at the first read.
-bool isReadable(std::ifstream& inFile) {
-  if (!inFile.is_open()) return false;
-  inFile.peek();
-  return !inFile.bad();
-}
+// The line of a document or a report file that cannot be opened, and of a
+// document whose reading fails.
+constexpr std::string_view kDocumentError = "Error: Failed to open document file.\n";
 
 // True when both names lead to one existing file, however they are spelled:
 // another path, a symbolic link or a hard link.
@@ -61,10 +59,11 @@ void checkDocumentDialogue() {
   writeNow(std::cout, "Input document filename: ");
   std::string documentFilename;
   readAnswer(std::cin, documentFilename);
-  std::ifstream inFile(documentFilename);
-  if (!inFile.is_open()) throwIfOpenRanOutOfMemory();
-  if (!isReadable(inFile)) {
-    writeNow(std::cout, "Error: Failed to open document file.\n");
+  InputFile inFile(documentFilename);
+  if (!inFile.isOpen()) throwIfOpenRanOutOfMemory();
+  Document document(inFile);
+  if (!inFile.isOpen() || !document.startReading()) {
+    writeNow(std::cout, kDocumentError);
     return;
   }
 
@@ -94,7 +93,7 @@ void checkDocumentDialogue() {
     outFile.open(reportFilename);
     if (!outFile.is_open()) {
       throwIfOpenRanOutOfMemory();
-      writeNow(std::cout, "Error: Failed to open document file.\n");
+      writeNow(std::cout, kDocumentError);
       return;
     }
   }
@@ -102,7 +101,10 @@ void checkDocumentDialogue() {
   std::ostream* screen = outputOption != "F" ? &std::cout : nullptr;
   std::ostream* reportFile = outFile.is_open() ? &outFile : nullptr;
   std::uintmax_t wholeReportBytes = 0;
-  bool written = checkDocument(inFile, dictionary, screen, reportFile, wholeReportBytes);
+  bool written = checkDocument(document, dictionary, screen, reportFile, wholeReportBytes);
+  // A read error shows after the records of the tokens read whole before it,
+  // in place of the rest of the report.
+  if (document.failed()) writeNow(std::cout, kDocumentError);
   if (outFile.is_open()) {
     // Closed before it is cut back, as closing may still write.
     outFile.close();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "document_check.h"
+#include "failing_read.h"
 #include "load_through_file.h"
 #include "reference.h"
 #include "spellcore/dictionary.h"
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const WordList dictionary = loadedThroughFile(input.substr(0, separator));
   const std::string document = input.substr(separator + 1);
 
-  std::istringstream in(document);
+  BytesSource bytes(document);
+  Document in(bytes);
   std::ostringstream screen;
   std::ostringstream reportFile;
   std::uintmax_t reportBytes = 0;

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <istream>
 #include <new>
 #include <random>
 #include <sstream>
@@ -335,50 +334,69 @@ std::string joined(const TextPieces& text) {
   return all;
 }
 
-// The bytes arrive in blocks, as a file's buffer serves them, and the read
-// after the last block fails: the lines of every block before are kept,
-// whether or not the last block held a line feed.
-TEST(ReadWholeText, ReadErrorDropsTheInterruptedLine) {
-  const std::size_t whole = std::string::npos;
-  const std::string manyPieces = distinctWords(3'000'000, 7);  // 24 MB
-  const std::string appleThenX = "apple\n" + runOf(9'000, 'x');
-  const struct {
-    std::string before;
-    std::size_t block;
-    bool readable;
-    std::string text;
-  } cases[] = {
-      {"", whole, false, ""},
-      {"che", whole, true, ""},
-      {"che", 1, true, ""},
-      {"apple\n", whole, true, "apple\n"},
-      {"apple\n", 6, true, "apple\n"},  // the last block ends at its line feed
-      {"apple\nbanana\nche", whole, true, "apple\nbanana\n"},
-      {"apple\nbanana\nche", 13, true, "apple\nbanana\n"},
-      {"apple\nbanana\nche", 6, true, "apple\nbanana\n"},
-      {"apple\nbanana\nche", 1, true, "apple\nbanana\n"},
-      {appleThenX, 8'191, true, "apple\n"},  // a file's buffer
-      {appleThenX, 4'096, true, "apple\n"},
-      {manyPieces + "che", whole, true, manyPieces},
-      {manyPieces + runOf(9'000, 'x'), 8'191, true, manyPieces},
-      {manyPieces + runOf(20'000'000, 'x'), whole, true, manyPieces},
+// The read after K bytes fails, wherever K falls: at the first byte, at a
+// file system's block, at a piece's end or beside it, inside a long line, in
+// the text's first piece reserved for a file of known size or after many
+// pieces. The lines read whole before it are kept, the interrupted one is
+// dropped, and the error is told.
+TEST(ReadWholeText, ReadErrorKeepsTheWholeLinesBeforeIt) {
+  const std::size_t piece = std::size_t{8} << 20;
+  const std::string lines = distinctWords(1'200'000, 7);  // just over a piece
+  const std::string longLines = "apple\n" + runOf(64'000, 'x') + "\n" + runOf(200'000, 'y') + "\n";
+  const std::string manyPieces = distinctWords(5'000'000, 7);  // 40 MB, five pieces
+  // The text that the first K bytes of all leave.
+  const auto wholeLinesOf = [](const std::string& all, std::size_t k) {
+    const std::size_t lineFeed = all.rfind('\n', k == 0 ? 0 : k - 1);
+    return lineFeed == std::string::npos || k == 0 ? std::string() : all.substr(0, lineFeed + 1);
   };
-  for (const auto& c : cases) {
-    FailingRead bytes(c.before, c.block);
-    std::istream in(&bytes);
-    TextPieces text = {"old"};
-    const std::string name = std::to_string(c.before.size()) + " bytes in blocks of " +
-                             (c.block == whole ? "all" : std::to_string(c.block));
-    EXPECT_EQ(readWholeText(in, text), c.readable) << name;
-    EXPECT_TRUE(sameBytes(joined(text), c.text)) << name;
+  const struct {
+    const std::string& all;
+    std::size_t k;
+  } cases[] = {
+      {lines, 0},
+      {lines, 1},
+      {lines, 7},
+      {lines, 8},
+      {lines, 4'095},
+      {lines, 4'096},
+      {lines, 4'097},
+      {lines, piece - 1},
+      {lines, piece},
+      {lines, piece + 1},
+      {lines, piece + 2},
+      {lines, lines.size() - 1},
+      {longLines, 6},
+      {longLines, 7},
+      {longLines, 40'000},
+      {longLines, 64'006},
+      {longLines, 64'007},
+      {longLines, 64'008},
+      {longLines, 150'000},
+      {longLines, 264'008},
+      {manyPieces, 3 * piece + 5},
+      {manyPieces, manyPieces.size() - 3},
+  };
+  for (const bool reserved : {false, true}) {
+    for (const auto& c : cases) {
+      BytesSource bytes(c.all.substr(0, c.k), BytesSource::Then::ReadError);
+      TextPieces text = {"old"};
+      // The loader's room for a file of this size.
+      if (reserved) text.front().reserve(c.all.size() + 1);
+      const std::string name = "K = " + std::to_string(c.k) + " of " +
+                               std::to_string(c.all.size()) + (reserved ? ", reserved" : "");
+      EXPECT_FALSE(readWholeText(bytes, text)) << name;
+      EXPECT_TRUE(sameBytes(joined(text), wholeLinesOf(c.all, c.k))) << name;
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        EXPECT_EQ(text[i].back(), '\n') << name << ", piece " << i;
+      }
+    }
   }
 }
 
 TEST(ReadWholeText, RunningOutOfMemoryIsNoReadError) {
-  OutOfMemoryRead bytes("apple\nbanana\n");
-  std::istream in(&bytes);
+  BytesSource bytes("apple\nbanana\n", BytesSource::Then::OutOfMemory);
   TextPieces text;
-  EXPECT_THROW(readWholeText(in, text), std::bad_alloc);
+  EXPECT_THROW(readWholeText(bytes, text), std::bad_alloc);
 }
 
 // Each piece but the last ends with a line feed, whatever the lines' lengths,
@@ -391,7 +409,7 @@ TEST(ReadWholeText, FirstPieceWithRoomForTheWholeStreamIsKept) {
   TextPieces text(1);
   text.front().reserve(all.size() + 1);
   const char* const room = text.front().data();
-  std::istringstream in(all);
+  BytesSource in(all);
   EXPECT_TRUE(readWholeText(in, text));
   ASSERT_EQ(text.size(), 1U);
   EXPECT_EQ(text.front().data(), room);
@@ -409,7 +427,7 @@ TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
       runOf(21'000'000, 'l') + "\n" + runOf(13'400'000, 'm') + "\n" + shortLines,
   };
   for (const std::string& all : bytes) {
-    std::istringstream in(all);
+    BytesSource in(all);
     TextPieces text = {"old"};
     EXPECT_TRUE(readWholeText(in, text));
     EXPECT_TRUE(sameBytes(joined(text), all)) << all.size() << " bytes";
@@ -451,6 +469,14 @@ TEST_F(LoadDictionaryTest, UnopenableFileWritesOneLineAndKeepsTheList) {
     EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
     EXPECT_EQ(dictionary, WordList{"KEPT"}) << c.name;
   }
+}
+
+// The file is read as its bytes on every platform: a Ctrl-Z byte (0x1A) ends
+// no text, and a CR stays a byte that is no letter.
+TEST_F(LoadDictionaryTest, EveryByteIsReadAsItIs) {
+  WordList dictionary;
+  loadDictionary(dictionary, writeFile("ctrl-z.txt", "abc\n\x1A\ndef\x1A\r\nghi\n"));
+  EXPECT_EQ(dictionary, (WordList{"", "ABC", "DEF", "GHI"}));
 }
 
 TEST_F(LoadDictionaryTest, NameIsUsedExactlyAsTyped) {

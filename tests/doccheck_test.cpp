@@ -2,6 +2,7 @@
 // End-to-end runs of the real doccheck with piped standard input.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -297,6 +298,18 @@ TEST_F(DoccheckFaultTest, OddNamesAndBytes) {
   for (const DocCase& c : cases) expectRun(c);
 }
 
+// Both input files are read as their bytes on every platform: a Ctrl-Z byte
+// (0x1A) ends neither.
+TEST_F(DoccheckFaultTest, CtrlZEndsNoInputFile) {
+  writeFile("ctrl-z-words.txt", "abc\n\x1A\ndef\nghi\n");
+  writeFile("ctrl-z-doc.txt", "abc \x1A def\x1Aghi ghi\r\n");
+  expectRun({"Ctrl-Z", "ctrl-z-words.txt\nctrl-z-doc.txt\nS\n",
+             kStart + "ABC is in the dictionary.\n\n is in the dictionary.\n\n"
+                      "DEF\x1AGHI is not in the dictionary.\nSuggestions\n-----------\nNone\n\n"
+                      "GHI is in the dictionary.\n\n",
+             std::nullopt});
+}
+
 TEST_F(DoccheckFaultTest, ReportFileThatMayNotBeWrittenIsLeftAlone) {
   // Permissions do not bind the superuser, but a read-only kernel file does.
   std::string name = "/sys/kernel/mm/transparent_hugepage/hpage_pmd_size";
@@ -441,6 +454,150 @@ TEST_F(DoccheckFaultTest, NoMemoryToOpenAFileEndsWithTheMemoryLine) {
     EXPECT_EQ(run.output, c.screen) << c.file;
     EXPECT_EQ(run.status, 0) << c.file;
     expectReportFile(std::nullopt, c.file);
+  }
+#endif
+}
+
+// The reading of the dictionary fails after K bytes, wherever K falls: the
+// error line follows the dictionary's prompt, and the dictionary holds the
+// lines read whole before it, exactly as a file of only those lines would
+// give. A token without letters lists every entry as its suggestions, in
+// order.
+TEST_F(DoccheckFaultTest, ReadErrorInTheDictionaryKeepsTheWholeLinesBeforeIt) {
+#ifndef FAILING_ALLOCATION
+  GTEST_SKIP() << "no library can be preloaded before the sanitizers' own";
+#else
+  const std::size_t piece = std::size_t{8} << 20;
+  const std::string lines = distinctWords(1'200'000, 7);  // just over a piece
+  const std::string longLines = "apple\n" + runOf(64'000, 'x') + "\n" + runOf(200'000, 'y') + "\n";
+  writeFile("all-words.txt", "-- cat\n");
+  const struct {
+    const std::string& all;
+    std::size_t k;
+  } cases[] = {
+      {lines, 0},
+      {lines, 1},
+      {lines, 8},
+      {lines, 4'095},
+      {lines, 4'096},
+      {lines, piece - 1},
+      {lines, piece},
+      {lines, piece + 1},
+      {longLines, 40'000},
+      {longLines, 150'000},
+      {longLines, longLines.size() - 1},
+  };
+  for (const auto& c : cases) {
+    const std::string name = "K = " + std::to_string(c.k) + " of " + std::to_string(c.all.size());
+    writeFile("big.txt", c.all);
+    const std::string input = "big.txt\nall-words.txt\nS\n";
+    const ProgramRun run = runCommand(
+        withPreloadedFailure(DOCCHECK_PROGRAM,
+                             "SPELL_FAIL_READ=1 SPELL_FAIL_READ_AFTER=" + std::to_string(c.k)),
+        dir_, input);
+    const std::size_t lineFeed = c.k == 0 ? std::string::npos : c.all.rfind('\n', c.k - 1);
+    writeFile("big.txt", lineFeed == std::string::npos ? "" : c.all.substr(0, lineFeed + 1));
+    std::string expected = runProgram(DOCCHECK_PROGRAM, dir_, input).output;
+    expected.insert(kDictionaryPrompt.size(), "Error: Failed to open dictionary file big.txt\n");
+    EXPECT_TRUE(sameBytes(run.output, expected)) << name;
+    EXPECT_EQ(run.status, 0) << name;
+  }
+#endif
+}
+
+// The dictionary comes through a named pipe, written in 40 pieces, and its
+// reading fails in the last of them.
+TEST_F(DoccheckFaultTest, ReadErrorInADictionaryThroughAPipe) {
+#ifndef FAILING_ALLOCATION
+  GTEST_SKIP() << "no library can be preloaded before the sanitizers' own";
+#else
+  const std::string piece = distinctWords(20'000, 6);  // 140,000 bytes
+  writeFile("piece.txt", piece);
+  writeFile("all-words.txt", "--\n");
+  ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
+  const std::size_t k = 39 * piece.size() + 5'003;
+  const std::string input = "pipe\nall-words.txt\nS\n";
+  const ProgramRun run = runCommand(
+      "for i in $(seq 40); do cat piece.txt; done >pipe & " +
+          withPreloadedFailure(DOCCHECK_PROGRAM,
+                               "SPELL_FAIL_READ=1 SPELL_FAIL_READ_AFTER=" + std::to_string(k)),
+      dir_, input);
+  std::string before;
+  for (int i = 0; i < 39; ++i) before += piece;
+  before += piece.substr(0, piece.rfind('\n', 5'002) + 1);
+  writeFile("before.txt", before);
+  std::string expected =
+      runProgram(DOCCHECK_PROGRAM, dir_, "before.txt\nall-words.txt\nS\n").output;
+  expected.insert(kDictionaryPrompt.size(), "Error: Failed to open dictionary file pipe\n");
+  EXPECT_TRUE(sameBytes(run.output, expected));
+  EXPECT_EQ(run.status, 0);
+#endif
+}
+
+// The reading of the document fails after K bytes, wherever K falls. The
+// records of the tokens read whole before it are the whole report, on each
+// destination, and the error line follows them on the screen; nothing claims
+// that no word was missing. A first read that fails at once is a document
+// that cannot be read at all.
+#ifdef FAILING_ALLOCATION
+// The report without its closing line, when it has one.
+std::string withoutClosingLine(std::string report) {
+  const std::string closing = "No misspelled words.\n";
+  if (report.size() >= closing.size() &&
+      report.compare(report.size() - closing.size(), closing.size(), closing) == 0) {
+    report.resize(report.size() - closing.size());
+  }
+  return report;
+}
+#endif
+
+TEST_F(DoccheckFaultTest, ReadErrorInTheDocumentEndsTheReportAfterTheWholeTokens) {
+#ifndef FAILING_ALLOCATION
+  GTEST_SKIP() << "no library can be preloaded before the sanitizers' own";
+#else
+  std::string words;
+  for (int i = 0; i < 300'000; ++i) words += i % 7 == 0 ? "dgo " : "cat\n";  // 1.2 MB
+  const std::string document = "the " + runOf(200'000, 'x') + " " + words;
+  writeFile("big-doc.txt", document);
+  const std::size_t ks[] = {1, 4, 5, 4'095, 4'096, 65'535, 65'536, 65'537, 204'999, 1'000'003};
+  for (const char* answer : {"S", "B", "F"}) {
+    for (const std::size_t k : ks) {
+      const std::string name = std::string(answer) + ", K = " + std::to_string(k);
+      const std::string input = "words.txt\nbig-doc.txt\n" + std::string(answer) + "\nreport.txt\n";
+      fs::remove(dir_ / "report.txt");
+      const ProgramRun run = runCommand(
+          withPreloadedFailure(DOCCHECK_PROGRAM,
+                               "SPELL_FAIL_READ=2 SPELL_FAIL_READ_AFTER=" + std::to_string(k)),
+          dir_, input);
+      const std::string report = fs::exists(dir_ / "report.txt") ? readFile("report.txt") : "";
+      const std::size_t space = document.find_last_of(" \n", k - 1);
+      writeFile("before.txt", space == std::string::npos ? "" : document.substr(0, space + 1));
+      std::string expected =
+          runProgram(DOCCHECK_PROGRAM, dir_,
+                     "words.txt\nbefore.txt\n" + std::string(answer) + "\nreport.txt\n")
+              .output;
+      EXPECT_TRUE(sameBytes(run.output, withoutClosingLine(expected) + kOpenError)) << name;
+      if (std::string(answer) != "S") {
+        EXPECT_TRUE(sameBytes(report, withoutClosingLine(readFile("report.txt")))) << name;
+      }
+      EXPECT_EQ(run.status, 0) << name;
+    }
+  }
+  // Nothing came before the error, and nothing was missing before it.
+  writeFile("clean-doc.txt", "cat dog " + words);
+  const struct {
+    std::size_t k;
+    std::string screen;
+  } cases[] = {
+      {0, kDictionaryPrompt + kDocumentPrompt + kOpenError},
+      {7, kStart + "CAT is in the dictionary.\n\n" + kOpenError},
+  };
+  for (const auto& c : cases) {
+    const ProgramRun run = runCommand(
+        withPreloadedFailure(DOCCHECK_PROGRAM,
+                             "SPELL_FAIL_READ=2 SPELL_FAIL_READ_AFTER=" + std::to_string(c.k)),
+        dir_, "words.txt\nclean-doc.txt\nS\n");
+    EXPECT_EQ(run.output, c.screen) << c.k;
   }
 #endif
 }

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <ios>
-#include <istream>
 #include <new>
 #include <sstream>
 #include <streambuf>
@@ -22,10 +21,11 @@ namespace {
 using namespace std::string_literals;
 
 std::vector<std::string> tokensOf(const std::string& text) {
-  std::istringstream document(text);
+  BytesSource bytes(text);
+  Document document(bytes);
   std::vector<std::string> tokens;
   std::string word;
-  while (readToken(document, word)) tokens.push_back(word);
+  while (document.readToken(word)) tokens.push_back(word);
   return tokens;
 }
 
@@ -97,7 +97,8 @@ TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
       {"x dog", x.size() + 25, x + heading + "None\n", x.size() + 25},
   };
   for (const auto& c : cases) {
-    std::istringstream document(c.document);
+    BytesSource bytes(c.document);
+    Document document(bytes);
     std::ostringstream screen;
     FillsUp disk(c.room);
     std::ostream reportFile(&disk);
@@ -125,7 +126,8 @@ TEST(CheckDocument, CountsTheReportFilesWholeLinesWithoutTheScreen) {
       {ca.size() + block.size(), ca.size() + block.size()},
   };
   for (const auto& c : cases) {
-    std::istringstream document("ca dog");
+    BytesSource bytes("ca dog");
+    Document document(bytes);
     FillsUp disk(c.room);
     std::ostream reportFile(&disk);
     std::uintmax_t wholeBytes = 12345;  // left from an earlier run: the count starts over
@@ -152,7 +154,8 @@ TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
       {"", true, "No misspelled words.\n"},
   };
   for (const auto& c : cases) {
-    std::istringstream document(c.document);
+    BytesSource bytes(c.document);
+    Document document(bytes);
     std::ostringstream screen;
     std::ostringstream reportFile;
     reportFile.setstate(std::ios::failbit);
@@ -168,7 +171,8 @@ TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
 
 TEST(CheckDocument, ScreenAndFileRecords) {
   const WordList dictionary = {"ACT", "CART", "CAT", "CATS", "DOG", "THE"};
-  std::istringstream document("The ca --\n");
+  BytesSource bytes("The ca --\n");
+  Document document(bytes);
   std::ostringstream screen;
   std::ostringstream reportFile;
   std::uintmax_t wholeBytes = 0;
@@ -185,32 +189,62 @@ TEST(CheckDocument, ScreenAndFileRecords) {
   EXPECT_EQ(wholeBytes, reportFile.str().size());
 }
 
-TEST(CheckDocument, ReadErrorEndsTheDocumentWithoutTheInterruptedToken) {
+// The read after the given bytes fails, wherever it falls: between tokens,
+// within one, at the end of a block of the document or beside it. The records
+// of the tokens read whole before it are the whole report: no closing line
+// claims that nothing was missing.
+TEST(CheckDocument, ReadErrorEndsTheReportAfterTheWholeTokens) {
+  const std::size_t block = std::size_t{64} << 10;
+  const std::string pad(block - 4, ' ');
+  const std::string cat = "CAT is in the dictionary.\n\n";
   const struct {
     std::string before;
     std::string screen;
   } cases[] = {
-      {"", "No misspelled words.\n"},
-      {"cat ", "CAT is in the dictionary.\n\nNo misspelled words.\n"},
-      {"cat dog", "CAT is in the dictionary.\n\nNo misspelled words.\n"},
+      {"", ""},
+      {"ca", ""},
+      {"cat ", cat},
+      {"cat dog", cat},
+      {"cat\rdog\r", cat + "DOG is in the dictionary.\n\n"},
       {"x dog\n",
        "X is not in the dictionary.\nSuggestions\n-----------\nNone\n\n"
        "DOG is in the dictionary.\n\n"},
+      {pad + "cat", ""},  // the block ends at the token's end
+      {pad + "cat ", cat},
+      {pad + "cat dog", cat},
+      {pad + "ca", ""},
+      {pad + "cat" + std::string(block, ' ') + "do", cat},
   };
   for (const auto& c : cases) {
-    FailingRead bytes(c.before);
-    std::istream document(&bytes);
+    BytesSource bytes(c.before, BytesSource::Then::ReadError);
+    Document document(bytes);
     std::ostringstream screen;
+    std::ostringstream reportFile;
     std::uintmax_t wholeBytes = 0;
-    EXPECT_TRUE(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr, wholeBytes));
-    EXPECT_EQ(screen.str(), c.screen) << c.before;
-    EXPECT_TRUE(document.bad()) << c.before;
+    EXPECT_EQ(document.startReading(), !c.before.empty()) << c.before.size();
+    EXPECT_TRUE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile, wholeBytes));
+    EXPECT_EQ(screen.str(), c.screen) << c.before.size();
+    EXPECT_EQ(wholeBytes, reportFile.str().size()) << c.before.size();
+    EXPECT_TRUE(document.failed()) << c.before.size();
   }
 }
 
+// Only a document whose very first read fails cannot be read at all; an
+// empty one can.
+TEST(Document, StartsReadingUnlessTheFirstReadFails) {
+  BytesSource empty("");
+  EXPECT_TRUE(Document(empty).startReading());
+  BytesSource failing("", BytesSource::Then::ReadError);
+  EXPECT_FALSE(Document(failing).startReading());
+  BytesSource one("a", BytesSource::Then::ReadError);
+  EXPECT_TRUE(Document(one).startReading());
+}
+
 TEST(CheckDocument, RunningOutOfMemoryIsNoEndOfTheDocument) {
-  OutOfMemoryRead bytes("cat do");
-  std::istream document(&bytes);
+  // The second block's read runs out of memory.
+  BytesSource bytes("cat" + std::string(std::size_t{64} << 10, ' ') + "do",
+                    BytesSource::Then::OutOfMemory);
+  Document document(bytes);
   std::ostringstream screen;
   std::uintmax_t wholeBytes = 0;
   EXPECT_THROW(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr, wholeBytes),
@@ -232,7 +266,8 @@ TEST(CheckDocument, ClosingLineOnlyWhenNothingIsMissing) {
        "-----------\nNone\n\n"},
   };
   for (const auto& c : cases) {
-    std::istringstream document(c.document);
+    BytesSource bytes(c.document);
+    Document document(bytes);
     std::ostringstream screen;
     std::uintmax_t wholeBytes = 0;
     EXPECT_TRUE(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr, wholeBytes));

@@ -184,6 +184,35 @@ TEST_F(WordcheckTest, EachAllocationFailingInTurnEndsWithTheMemoryLine) {
 #endif
 }
 
+// A dictionary whose reading fails at once, as a folder's does, or after its
+// first byte, writes its error line; the lines read whole before the error
+// are the dictionary.
+TEST_F(WordcheckTest, ReadErrorInTheDictionaryWritesItsLine) {
+  std::filesystem::create_directory(dir_ / "folder");
+  const std::string error = "Error: Failed to open dictionary file ";
+  const std::string missing =
+      "\nHELO is not in the dictionary.\n\nSuggestions\n-----------\nNone\n\n";
+  const std::string found = "\nHELO is in the dictionary.\n\n";
+  const std::string end = "Check another word? (Y/N): ";
+  EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "folder\nhelo\nn\n").output,
+            kDictionaryPrompt + error + "folder\n" + kWordPrompt + missing + end);
+#ifdef FAILING_ALLOCATION
+  writeFile("helo.txt", "helo\nhello\n");
+  const std::string start = kDictionaryPrompt + error + "helo.txt\n" + kWordPrompt;
+  const struct {
+    int k;
+    std::string after;
+  } cases[] = {{1, missing + end}, {5, found + end}, {11, found + end}};
+  for (const auto& c : cases) {
+    const ProgramRun run = runCommand(
+        withPreloadedFailure(WORDCHECK_PROGRAM,
+                             "SPELL_FAIL_READ=1 SPELL_FAIL_READ_AFTER=" + std::to_string(c.k)),
+        dir_, "helo.txt\nhelo\nn\n");
+    EXPECT_EQ(run.output, start + c.after) << c.k;
+  }
+#endif
+}
+
 // The C library cannot allocate the dictionary file's structure: that is a
 // lack of memory, not a file that cannot be opened.
 TEST_F(WordcheckTest, NoMemoryToOpenTheDictionaryEndsWithTheMemoryLine) {

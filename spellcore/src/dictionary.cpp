@@ -6,9 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 #include <functional>
-#include <ios>
 #include <iostream>
 #include <iterator>
 #include <new>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "entries.h"
+#include "input_file.h"
 #include "read_text.h"
 #include "sort_words.h"
 
@@ -380,17 +379,25 @@ void trimToLetters(std::string& word) {
 }
 
 void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename) {
-  std::ifstream inFile(dictionaryFilename);
-  // A file stream reports a lack of memory for the file's structure as a
-  // failed open: the error number tells the two apart.
-  if (!inFile.is_open() && errno == ENOMEM) reportLackOfMemoryAsNewDoes();
-  TextPieces text;
-  if (inFile.is_open()) reserveForFile(text, dictionaryFilename);
-  if (!inFile.is_open() || !readWholeText(inFile, text)) {
+  const auto writeError = [&] {
     std::cout << "Error: Failed to open dictionary file " + dictionaryFilename + '\n' << std::flush;
+  };
+  InputFile inFile(dictionaryFilename);
+  // The C library reports a lack of memory for the file's structure as a
+  // failed open: the error number tells the two apart.
+  if (!inFile.isOpen() && errno == ENOMEM) reportLackOfMemoryAsNewDoes();
+  if (!inFile.isOpen()) {
+    writeError();
     return;
   }
+  TextPieces text;
+  reserveForFile(text, dictionaryFilename);
+  const bool whole = readWholeText(inFile, text);
   inFile.close();
+  if (!whole) writeError();
+  // A read error before the first line ended leaves the list as it was, as a
+  // file that cannot be opened does.
+  if (!whole && text.empty()) return;
   WordList loaded = entriesOf(text);
   // The text and the keys are gone before any further copy is made.
   text = TextPieces();

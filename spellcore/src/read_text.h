@@ -1,31 +1,29 @@
 // SPDX-License-Identifier: MIT
 // The loader's reading step: a text read in pieces of whole lines, apart from
-// the file it comes from, so that read errors can be tried on any stream.
+// the file it comes from, so that read errors can be tried on any source.
 #ifndef SPELLCORE_SRC_READ_TEXT_H
 #define SPELLCORE_SRC_READ_TEXT_H
 
-#include <istream>
 #include <string>
 #include <vector>
+
+#include "input_file.h"
 
 // A text held in pieces that each end with a line feed, but perhaps the last,
 // so that each piece can be released on its own once its lines are used.
 using TextPieces = std::vector<std::string>;
 
-// Replaces text with the whole content of the stream, copied out of its buffer
-// as each block arrives, in pieces of at least 8 MiB (the last may be
-// shorter): a piece ends at the last line feed it holds once it is full, and a
-// piece that holds no line feed when full grows until it does. When text's
-// first piece has room reserved for more than that, pieces are that large; a
-// first piece with room for the whole stream and one more byte never moves. A
-// read error (the stream's buffer throwing std::ios_base::failure, as a file's
-// does) ends the reading as the end of the stream would, and the line that it
+// Replaces text with the whole content of the source, in pieces of at least
+// 8 MiB (the last may be shorter): a piece ends at the last line feed it
+// holds once it is full, and a piece that holds no line feed when full grows
+// until it does. When text's first piece has room reserved for more than
+// that, pieces are that large; a first piece with room for the whole source
+// and one more byte never moves. Returns false when a read failed: text then
+// holds the whole lines read before the error, and the line that it
 // interrupted (the bytes after the last line feed) is dropped, since its end
-// was never read. Returns false when the very first read failed: a
-// directory's name opens as a file on this platform and then cannot be read.
-// Running out of memory is no read error: the std::bad_alloc goes on to the
-// caller.
-bool readWholeText(std::istream& in, TextPieces& text);
+// was never read. Running out of memory is no read error: the std::bad_alloc
+// goes on to the caller.
+bool readWholeText(ByteSource& in, TextPieces& text);
 
 // Makes text one empty piece with room for the named file's first piece and
 // one more byte, when the file's size is known, so that readWholeText never

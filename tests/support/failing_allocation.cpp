@@ -16,10 +16,19 @@
 //                            closes it but returns EOF with errno EIO, as on
 //                            a network file system that writes the data back
 //                            only when the file is closed, and fails then;
+//   SPELL_FAIL_READ=N        the reading of the file that the N-th fopen
+//   SPELL_FAIL_READ_AFTER=K  opened gives its first K bytes and then fails
+//                            with errno EIO, as on a failing disk: the fread
+//                            that reaches byte K returns the bytes before it
+//                            and sets the file's error indicator, which stays
+//                            set, and every later fread returns nothing;
 //   SPELL_COUNT_ALLOCATIONS=FILE  at exit, the number of allocation calls made
 //                            is written to FILE.
 //
 // Every other call is served by the C library itself.
+// This library defines the C library's fread itself, which the fortified
+// headers would define inline.
+#undef _FORTIFY_SOURCE
 #include <dlfcn.h>
 
 #include <cerrno>
@@ -50,10 +59,17 @@ long failingAllocation = 0;
 long failingFrom = 0;
 long failingOpen = 0;
 long failingClose = 0;
+long failingRead = 0;
+long failingReadAfter = 0;
 long allocations = 0;
 long opens = 0;
 // The file whose closing must fail, once it is open.
 std::FILE* failingCloseFile = nullptr;
+// The file whose reading must fail, once it is open, the bytes read from it
+// so far, and whether its reading has failed.
+std::FILE* failingReadFile = nullptr;
+long bytesRead = 0;
+bool readFailed = false;
 
 void readSettings() {
   if (settingsRead) return;
@@ -62,6 +78,8 @@ void readSettings() {
   failingFrom = numberFromEnvironment("SPELL_FAIL_ALLOCATIONS_FROM");
   failingOpen = numberFromEnvironment("SPELL_FAIL_OPEN");
   failingClose = numberFromEnvironment("SPELL_FAIL_CLOSE");
+  failingRead = numberFromEnvironment("SPELL_FAIL_READ");
+  failingReadAfter = numberFromEnvironment("SPELL_FAIL_READ_AFTER");
 }
 
 // True when this call is one that must fail.
@@ -86,6 +104,8 @@ struct Settings {
 
 using Open = std::FILE* (*)(const char*, const char*);
 using Close = int (*)(std::FILE*);
+using Read = std::size_t (*)(void*, std::size_t, std::size_t, std::FILE*);
+using Error = int (*)(std::FILE*);
 
 // The C library's function of that name, unless this call is the one that
 // must fail.
@@ -97,7 +117,33 @@ std::FILE* openOrFail(const char* symbol, const char* name, const char* mode) {
   }
   std::FILE* const file = reinterpret_cast<Open>(dlsym(RTLD_NEXT, symbol))(name, mode);
   if (opens == failingClose) failingCloseFile = file;
+  if (opens == failingRead) failingReadFile = file;
   return file;
+}
+
+// Reads count items of size bytes through the C library, but from the file
+// whose reading must fail only up to its K-th byte, and then nothing.
+std::size_t readOrFail(void* to, std::size_t size, std::size_t count, std::FILE* file) {
+  const auto read = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "fread"));
+  if (file == nullptr || file != failingReadFile || size == 0) return read(to, size, count, file);
+  if (readFailed) {
+    errno = EIO;
+    return 0;
+  }
+  const auto left = static_cast<std::size_t>(failingReadAfter - bytesRead);
+  if (count <= left / size) {
+    const std::size_t got = read(to, size, count, file);
+    bytesRead += static_cast<long>(got * size);
+    return got;
+  }
+  const std::size_t got = read(to, size, left / size, file);
+  bytesRead += static_cast<long>(got * size);
+  // Short of the K-th byte, the file itself ended or failed.
+  if (got == left / size) {
+    readFailed = true;
+    errno = EIO;
+  }
+  return got;
 }
 
 }  // namespace
@@ -134,7 +180,25 @@ std::FILE* fopen(const char* name, const char* mode) { return openOrFail("fopen"
 
 std::FILE* fopen64(const char* name, const char* mode) { return openOrFail("fopen64", name, mode); }
 
+std::size_t fread(void* to, std::size_t size, std::size_t count, std::FILE* file) {
+  return readOrFail(to, size, count, file);
+}
+
+// The checked read that glibc's fortified headers call where the size of the
+// buffer is known.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+std::size_t __fread_chk(void* to, std::size_t /*room*/, std::size_t size, std::size_t count,
+                        std::FILE* file) {
+  return readOrFail(to, size, count, file);
+}
+
+int ferror(std::FILE* file) noexcept {
+  if (file != nullptr && file == failingReadFile && readFailed) return 1;
+  return reinterpret_cast<Error>(dlsym(RTLD_NEXT, "ferror"))(file);
+}
+
 int fclose(std::FILE* file) {
+  if (file != nullptr && file == failingReadFile) failingReadFile = nullptr;
   const int closed = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "fclose"))(file);
   if (file == nullptr || file != failingCloseFile) return closed;
   failingCloseFile = nullptr;

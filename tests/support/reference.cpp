@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <ios>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -42,7 +43,8 @@ void trimToLetters(std::string& word) {
 }
 
 void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename) {
-  std::ifstream inFile(dictionaryFilename);
+  // Read as its bytes, as the programs read it, on every platform.
+  std::ifstream inFile(dictionaryFilename, std::ios::binary);
   if (inFile.is_open()) inFile.peek();
   if (!inFile.is_open() || inFile.bad()) {
     std::cout << "Error: Failed to open dictionary file " << dictionaryFilename << '\n'

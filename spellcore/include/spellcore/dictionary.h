@@ -30,13 +30,18 @@ void trimToLetters(std::string& word);
 // included. A line ends at a line feed; a final line feed starts no further
 // line.
 //
-// A file that cannot be opened or read leaves the list unchanged and writes
-// the one line "Error: Failed to open dictionary file <name>" on standard
-// output. Nothing else is ever written, and a read error after the first line
-// ends the reading as the end of the file would. Running out of memory is no
-// read error: it is reported as operator new reports it (through the installed
-// new handler, else with std::bad_alloc) to the caller, and the list is as it
-// was.
+// The file is read as the bytes it holds, in binary mode, so that every
+// platform reads the same entries from the same file.
+//
+// A file that cannot be opened, or whose reading fails, makes this write the
+// one line "Error: Failed to open dictionary file <name>" on standard output;
+// nothing else is ever written. A file that cannot be opened leaves the list
+// unchanged. A read error, wherever it falls, keeps the lines read whole
+// before it (the line that it interrupted is dropped) and adds them as a
+// file's lines are added; when there are none, the list is unchanged. Running
+// out of memory is no read error: it is reported as operator new reports it
+// (through the installed new handler, else with std::bad_alloc) to the
+// caller, and the list is as it was.
 void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename);
 
 // True exactly when the list holds an entry equal to the word, byte for byte.
