@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "platform.h"
 #include "spellcore/suggestions.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool deliver(std::ostream* screen, std::ostream* reportFile, std::uintmax_t& rep
   if (reportFile == nullptr) return true;
   writeNow(*reportFile, fileText);
   if (reportFile->fail()) return false;
-  reportBytes += fileText.size();
+  reportBytes += bytesInTextFile(fileText);
   return true;
 }
 
