@@ -34,7 +34,10 @@ int main(int argc, char** argv) {
 # linked with the flags kept so far: the stack protector needs its flag on
 # the link line too where its run-time checks live in a library of their own
 # (MinGW-w64's libssp, which the fortified calls then use as well), and a
-# flag that the toolchain rejects or crashes on is left out.
+# flag that the toolchain rejects or crashes on is left out. Sets
+# SPELL_HARDENING_LINK_FLAGS to the flags that a program linking the code so
+# built needs on its link line, which a user of the installed library needs
+# too: none where the C library has those checks.
 function(spell_add_hardening target condition)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
   set(caller_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}}")
@@ -50,6 +53,7 @@ function(spell_add_hardening target condition)
     list(APPEND defaults "-fcf-protection" "-fcf-protection" compile)
   endif()
   set(link_flags "")
+  set(needed_link_flags "")
   while(defaults)
     list(POP_FRONT defaults mention flags where)
     if(caller_flags MATCHES "${mention}")
@@ -72,8 +76,18 @@ function(spell_add_hardening target condition)
     if(where STREQUAL "link")
       target_link_options(${target} INTERFACE "$<${condition}:${flag_list}>")
       list(APPEND link_flags ${flag_list})
+      # Compiled with the flag and linked without it.
+      unset(CMAKE_REQUIRED_FLAGS)
+      set(CMAKE_REQUIRED_DEFINITIONS -O2 ${flag_list})
+      set(CMAKE_REQUIRED_LINK_OPTIONS "")
+      check_cxx_source_compiles("${spell_hardening_probe}" ${taken}_WITHOUT_LINKING)
+      unset(CMAKE_REQUIRED_DEFINITIONS)
+      if(NOT ${taken}_WITHOUT_LINKING)
+        list(APPEND needed_link_flags ${flag_list})
+      endif()
     endif()
   endwhile()
+  set(SPELL_HARDENING_LINK_FLAGS ${needed_link_flags} PARENT_SCOPE)
 endfunction()
 
 # spell_bind_now(TARGET...): the programs resolve every symbol at start-up,

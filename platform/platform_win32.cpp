@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "platform.h"
 
@@ -10,34 +11,40 @@ namespace {
 
 // The volume and the number within it that identify a file, or false when the
 // handle's file has none (a console, a pipe).
-bool fileIdentity(HANDLE file, BY_HANDLE_FILE_INFORMATION& identity) {
-  return GetFileInformationByHandle(file, &identity) != 0;
+bool fileIdentity(HANDLE file, FILE_ID_INFO& identity) {
+  return GetFileInformationByHandleEx(file, FileIdInfo, &identity, sizeof identity) != 0;
 }
 
-bool isSameIdentity(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
-  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
-         a.nFileIndexLow == b.nFileIndexLow;
+// The same file has the same number on the same volume. A volume's serial
+// number of 0 is one that the system could not tell, as wine cannot for a
+// file that standard output inherited from a Unix shell: the file's number
+// then decides alone.
+bool isSameIdentity(const FILE_ID_INFO& a, const FILE_ID_INFO& b) {
+  const bool volumeKnown = a.VolumeSerialNumber != 0 && b.VolumeSerialNumber != 0;
+  return (!volumeKnown || a.VolumeSerialNumber == b.VolumeSerialNumber) &&
+         std::equal(std::begin(a.FileId.Identifier), std::end(a.FileId.Identifier),
+                    std::begin(b.FileId.Identifier));
 }
 
 }  // namespace
 
 bool isStandardOutputFile(const std::string& filename) {
   const HANDLE standardOutput = GetStdHandle(STD_OUTPUT_HANDLE);
-  BY_HANDLE_FILE_INFORMATION outputIdentity;
+  FILE_ID_INFO outputIdentity;
   if (standardOutput == nullptr || standardOutput == INVALID_HANDLE_VALUE ||
       GetFileType(standardOutput) != FILE_TYPE_DISK ||
-      !fileIdentity(standardOutput, outputIdentity) ||
-      (outputIdentity.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      !fileIdentity(standardOutput, outputIdentity)) {
     return false;
   }
   // Opened for no access at all, only to be identified: the name is taken as
   // the narrow file functions take it, in the process's code page, as the
-  // report file would be opened. Backup semantics let a folder open too.
+  // report file would be opened. Backup semantics let a folder open too, which
+  // then differs from standard output's file.
   const HANDLE named =
       CreateFileA(filename.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (named == INVALID_HANDLE_VALUE) return false;
-  BY_HANDLE_FILE_INFORMATION namedIdentity;
+  FILE_ID_INFO namedIdentity;
   const bool same =
       fileIdentity(named, namedIdentity) && isSameIdentity(namedIdentity, outputIdentity);
   CloseHandle(named);
