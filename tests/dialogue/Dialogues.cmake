@@ -2,15 +2,16 @@
 # The dialogues of both programs, each a test run by check_dialogue.cmake.
 #
 # spell_dialogue(NAME PROGRAM TARGET ANSWERS FILE EXPECTED FILE [REPORT FILE]
-#                [STANDARD_OUTPUT NAME] FILES SOURCE NAME...): runs the
+#                [STANDARD_OUTPUT NAME] [REPEAT N] FILES SOURCE NAME...): runs the
 # target's program with the answers piped in, in a fresh folder that holds
 # each SOURCE under its NAME. Standard output (or the file NAME in the folder
 # that it is redirected to) must hold the bytes of EXPECTED, and report.txt
-# those of REPORT, or not exist. The expected files are the bytes that the
+# those of REPORT, or not exist. With REPEAT, document.txt is its SOURCE N
+# times over, and the report comes N times after the prompts. The expected files are the bytes that the
 # program writes on Linux: where text files end their lines with a carriage
 # return and a line feed (Windows), each of their line feeds is that.
 function(spell_dialogue name)
-  cmake_parse_arguments(PARSE_ARGV 1 dialogue "" "PROGRAM;ANSWERS;EXPECTED;REPORT;STANDARD_OUTPUT"
+  cmake_parse_arguments(PARSE_ARGV 1 dialogue "" "PROGRAM;ANSWERS;EXPECTED;REPORT;STANDARD_OUTPUT;REPEAT"
                         "FILES")
   set(sources)
   set(names)
@@ -34,6 +35,7 @@ function(spell_dialogue name)
                    -DINPUT=${dialogue_ANSWERS} -DEXPECTED=${dialogue_EXPECTED}
                    -DREPORT=${dialogue_REPORT} -DSTANDARD_OUTPUT=${dialogue_STANDARD_OUTPUT}
                    "-DFILES=${sources}" "-DNAMES=${names}" -DCRLF=${crlf}
+                   -DREPEAT=${dialogue_REPEAT}
                    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_dialogue.cmake)
 endfunction()
 
@@ -51,6 +53,17 @@ foreach(name doccheck-screen doccheck-file doccheck-both doccheck-no-dictionary
   endif()
   spell_dialogue(${name} PROGRAM ${program} ANSWERS ${cases}/${name}.in
                  EXPECTED ${cases}/${name}.out ${report} FILES ${samples})
+endforeach()
+
+# The sample document 1,700 times over, 52,700 words, to the screen and to
+# both.
+foreach(name doccheck-screen doccheck-both)
+  set(report)
+  if(EXISTS ${cases}/${name}.report)
+    set(report REPORT ${cases}/${name}.report)
+  endif()
+  spell_dialogue(${name}-long PROGRAM doccheck ANSWERS ${cases}/${name}.in
+                 EXPECTED ${cases}/${name}.out ${report} REPEAT 1700 FILES ${samples})
 endforeach()
 
 set(here ${CMAKE_CURRENT_LIST_DIR})

@@ -9,17 +9,28 @@
 # by "|", -DSTANDARD_OUTPUT=... (the name in the
 # folder that standard output is redirected to, "output" by default),
 # -DREPORT=... (what report.txt must hold; without it, the program must
-# write no report.txt) and -DCRLF=ON when the program's text files end
+# write no report.txt), -DCRLF=ON when the program's text files end
 # their lines with a carriage return and a line feed: each line feed of
-# the expected bytes is then one of those.
+# the expected bytes is then one of those, and -DREPEAT=N for a long
+# document: document.txt holds its file N times over, standard output must
+# hold the prompts of the expected output's first line followed by the rest
+# of it N times, and report.txt the expected report N times.
 foreach(list EMULATOR FILES NAMES)
   string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
 file(REMOVE_RECURSE ${WORK_DIR})
 file(MAKE_DIRECTORY ${WORK_DIR}/run)
 set(folder ${WORK_DIR}/run)
+if(NOT REPEAT)
+  set(REPEAT 1)
+endif()
 foreach(file name IN ZIP_LISTS FILES NAMES)
   file(COPY_FILE ${file} "${folder}/${name}")
+  if(name STREQUAL "document.txt" AND REPEAT GREATER 1)
+    file(READ ${file} text)
+    string(REPEAT "${text}" ${REPEAT} text)
+    file(WRITE "${folder}/${name}" "${text}")
+  endif()
 endforeach()
 if(NOT STANDARD_OUTPUT)
   set(STANDARD_OUTPUT output)
@@ -40,28 +51,43 @@ endfunction()
 
 # Fails unless the file holds the bytes of the expected file, each line feed
 # a carriage return and a line feed where the program's text files are so
-# (no expected text has a carriage return of its own).
-function(expect_same_bytes actual expected what)
+# (no expected text has a carriage return of its own). With prompts, the
+# expected file's first line starts with the prompts, which come once; the
+# rest of it comes REPEAT times, as does the whole of a file without them.
+function(expect_same_bytes actual expected what prompts)
   if(NOT EXISTS "${actual}")
     message(SEND_ERROR "the program wrote no ${what}")
     return()
   endif()
   read_bytes(${actual} actual_bytes)
   read_bytes(${expected} expected_bytes)
+  set(head "")
+  if(prompts)
+    # The prompts end with the last ": " before the first line feed.
+    string(FIND "${expected_bytes}" "0a " first_line_end)
+    string(SUBSTRING "${expected_bytes}" 0 ${first_line_end} first_line)
+    string(FIND "${first_line}" "3a 20 " last_prompt_end REVERSE)
+    math(EXPR head_size "${last_prompt_end} + 6")
+    string(SUBSTRING "${expected_bytes}" 0 ${head_size} head)
+    string(SUBSTRING "${expected_bytes}" ${head_size} -1 expected_bytes)
+  endif()
+  string(REPEAT "${expected_bytes}" ${REPEAT} expected_bytes)
+  set(expected_bytes "${head}${expected_bytes}")
   if(CRLF)
     string(REPLACE "0a " "0d 0a " expected_bytes "${expected_bytes}")
   endif()
   if(NOT actual_bytes STREQUAL expected_bytes)
-    file(READ ${actual} actual_text)
+    file(READ ${actual} actual_text LIMIT 4000)
     file(READ ${expected} expected_text)
-    message(SEND_ERROR "${what} differs: it holds\n${actual_text}\n"
-                       "where this was expected (CRLF: ${CRLF})\n${expected_text}")
+    message(SEND_ERROR "${what} differs: it begins\n${actual_text}\n"
+                       "where this was expected (CRLF: ${CRLF}, ${REPEAT} times)\n"
+                       "${expected_text}")
   endif()
 endfunction()
 
-expect_same_bytes("${folder}/${STANDARD_OUTPUT}" ${EXPECTED} "standard output")
+expect_same_bytes("${folder}/${STANDARD_OUTPUT}" ${EXPECTED} "standard output" TRUE)
 if(REPORT)
-  expect_same_bytes("${folder}/report.txt" ${REPORT} "the report file")
+  expect_same_bytes("${folder}/report.txt" ${REPORT} "the report file" FALSE)
 elseif(EXISTS "${folder}/report.txt")
   message(SEND_ERROR "the program wrote report.txt")
 endif()
