@@ -39,34 +39,9 @@ function(spell_dialogue name)
                    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_dialogue.cmake)
 endfunction()
 
-# The cases of the installed package's tests, on the sample data.
-set(cases ${PROJECT_SOURCE_DIR}/debian/tests/cases)
+set(here ${CMAKE_CURRENT_LIST_DIR})
 set(samples ${PROJECT_SOURCE_DIR}/examples/dictionary.txt dictionary.txt
             ${PROJECT_SOURCE_DIR}/examples/document.txt document.txt)
-foreach(name doccheck-screen doccheck-file doccheck-both doccheck-no-dictionary
-             doccheck-no-document doccheck-report-is-document wordcheck-session
-             wordcheck-no-dictionary)
-  string(REGEX MATCH "^[a-z]+" program ${name})
-  set(report)
-  if(EXISTS ${cases}/${name}.report)
-    set(report REPORT ${cases}/${name}.report)
-  endif()
-  spell_dialogue(${name} PROGRAM ${program} ANSWERS ${cases}/${name}.in
-                 EXPECTED ${cases}/${name}.out ${report} FILES ${samples})
-endforeach()
-
-# The sample document 1,700 times over, 52,700 words, to the screen and to
-# both.
-foreach(name doccheck-screen doccheck-both)
-  set(report)
-  if(EXISTS ${cases}/${name}.report)
-    set(report REPORT ${cases}/${name}.report)
-  endif()
-  spell_dialogue(${name}-long PROGRAM doccheck ANSWERS ${cases}/${name}.in
-                 EXPECTED ${cases}/${name}.out ${report} REPEAT 1700 FILES ${samples})
-endforeach()
-
-set(here ${CMAKE_CURRENT_LIST_DIR})
 # A byte 0x1A (Ctrl-Z, which ends a file read in Windows' text mode) is a
 # byte like any other, in the dictionary and in the document.
 spell_dialogue(doccheck-ctrl-z PROGRAM doccheck ANSWERS ${here}/ctrl-z.in
@@ -79,6 +54,30 @@ spell_dialogue(doccheck-report-is-standard-output PROGRAM doccheck
                ANSWERS ${here}/report-is-standard-output.in
                EXPECTED ${here}/report-is-standard-output.out STANDARD_OUTPUT same.out
                FILES ${samples})
+
+# The cases of the installed package's tests, on the sample data, where the
+# sources have them (the upstream tarball has no debian/).
+set(cases ${PROJECT_SOURCE_DIR}/debian/tests/cases)
+if(NOT EXISTS ${cases})
+  return()
+endif()
+foreach(name doccheck-screen doccheck-file doccheck-both doccheck-no-dictionary
+             doccheck-no-document doccheck-report-is-document wordcheck-session
+             wordcheck-no-dictionary)
+  string(REGEX MATCH "^[a-z]+" program ${name})
+  set(report)
+  if(EXISTS ${cases}/${name}.report)
+    set(report REPORT ${cases}/${name}.report)
+  endif()
+  spell_dialogue(${name} PROGRAM ${program} ANSWERS ${cases}/${name}.in
+                 EXPECTED ${cases}/${name}.out ${report} FILES ${samples})
+  # The sample document 1,700 times over, 52,700 words, to the screen and
+  # to both.
+  if(name MATCHES "^doccheck-(screen|both)$")
+    spell_dialogue(${name}-long PROGRAM doccheck ANSWERS ${cases}/${name}.in
+                   EXPECTED ${cases}/${name}.out ${report} REPEAT 1700 FILES ${samples})
+  endif()
+endforeach()
 # A file name of UTF-8 bytes, typed or piped in, opens.
 spell_dialogue(wordcheck-utf8-name PROGRAM wordcheck ANSWERS ${here}/utf8-name.in
                EXPECTED ${cases}/wordcheck-session.out
