@@ -31,10 +31,9 @@ bool readToken(std::istream& document, std::string& word);
 // go before the file's empty line and its two.
 //
 // Returns false as soon as a write to the report file fails; nothing more is
-// written then. wholeReportBytes counts the bytes that the report file holds
-// in whole lines, as a file opened in text mode holds them (with a carriage
-// return before each line feed on Windows); after a failed write the file
-// holds them and maybe part of the next line.
+// written then. wholeReportBytes counts the bytes that the report file has
+// taken, in whole lines; after a failed write the file holds them and maybe
+// part of the next line.
 bool checkDocument(std::istream& document, const WordList& dictionary, std::ostream* screen,
                    std::ostream* reportFile, std::uintmax_t& wholeReportBytes);
 

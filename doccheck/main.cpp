@@ -77,10 +77,10 @@ void checkDocumentDialogue() {
       writeNow(std::cout, "Error: Report file must differ from the input files.\n");
       return;
     }
-    // Opening the report would then empty what the screen has written, and
-    // the two would overwrite each other. A pipe or a terminal on standard
-    // output may still be named as the report file, as /dev/stdout or
-    // /dev/tty.
+    // Nor standard output's own file: opening the report would empty what the
+    // screen has written, and the two would overwrite each other. A pipe or a
+    // terminal on standard output may still be named as the report file, as
+    // /dev/stdout or /dev/tty.
     if (isStandardOutputFile(reportFilename)) {
       writeNow(std::cout, "Error: Report file must differ from standard output.\n");
       return;
