@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console.h"
+#include "platform.h"
 #include "spellcore/suggestions.h"
 
 namespace {
@@ -22,14 +23,14 @@ bool isWhiteSpace(char c) {
 
 // Sends one group of whole lines to the screen, then the file's copy of it to
 // the report file, flushing each. Returns false when the report file did not
-// take it; otherwise adds its size to reportBytes.
+// take it; otherwise adds to reportBytes the bytes it takes in the file.
 bool deliver(std::ostream* screen, std::ostream* reportFile, std::uintmax_t& reportBytes,
              std::string_view screenText, std::string_view fileText) {
   if (screen != nullptr) writeNow(*screen, screenText);
   if (reportFile == nullptr) return true;
   writeNow(*reportFile, fileText);
   if (reportFile->fail()) return false;
-  reportBytes += fileText.size();
+  reportBytes += bytesInTextFile(fileText);
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "console.h"
 #include "document_check.h"
 #include "input_file.h"
+#include "platform.h"
 #include "spellcore/dictionary.h"
 
 namespace {
@@ -25,17 +26,6 @@ constexpr std::string_view kDocumentError = "Error: Failed to open document file
 bool isSameFile(const std::string& first, const std::string& second) {
   std::error_code error;
   return std::filesystem::equivalent(first, second, error);
-}
-
-// True when standard output goes to a regular file and the name leads to that
-// same file. Opening the report would then empty what the screen has written,
-// and the two would overwrite each other. A pipe or a terminal on standard
-// output may still be named as the report file, as /dev/stdout or /dev/tty.
-bool isStandardOutputFile(const std::string& filename) {
-  const std::string standardOutput = "/dev/stdout";
-  std::error_code error;
-  return std::filesystem::is_regular_file(standardOutput, error) &&
-         std::filesystem::equivalent(filename, standardOutput, error);
 }
 
 bool isAccepted(const std::string& outputOption) {
@@ -86,6 +76,10 @@ void checkDocumentDialogue() {
       writeNow(std::cout, "Error: Report file must differ from the input files.\n");
       return;
     }
+    // Nor standard output's own file: opening the report would empty what the
+    // screen has written, and the two would overwrite each other. A pipe or a
+    // terminal on standard output may still be named as the report file, as
+    // /dev/stdout or /dev/tty.
     if (isStandardOutputFile(reportFilename)) {
       writeNow(std::cout, "Error: Report file must differ from standard output.\n");
       return;

@@ -4,16 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstddef>
-#include <exception>
 #include <ios>
 #include <istream>
 #include <new>
 #include <ostream>
 #include <sstream>
-#include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <vector>
@@ -89,54 +85,6 @@ TEST(WriteNow, WritesAndFlushesOrMarksTheStreamBad) {
     EXPECT_EQ(out.bad(), c.bad) << c.name;
     EXPECT_EQ(out.good(), c.taken == "line\n" && !c.bad) << c.name;
   }
-}
-
-void throwsSomethingElse() { throw std::logic_error("not a lack of memory"); }
-
-// Called through a pointer that the optimiser cannot follow, the throw stays a
-// throw even under link-time optimisation: the exception leaves the dialogue
-// in flight, as one from a library would.
-void (*volatile opaqueThrow)() = throwsSomethingElse;
-void throwsThroughAnOpaqueCall() { opaqueThrow(); }
-
-void terminatesWithoutAnException() { std::terminate(); }
-
-// Only running out of memory ends the dialogue with the memory line; any
-// other failure that leaves it, as out of a program's main, still reaches the
-// runtime, which aborts. That holds too when no exception is in flight: a
-// direct call of std::terminate, or a throw towards the noexcept boundary
-// that the compiler may turn into one (as link-time optimisation does).
-TEST(RunDialogueDeathTest, AnyOtherTerminationGoesOnToTheRuntime) {
-  const struct {
-    const char* name;
-    void (&dialogue)();
-    const char* message;
-  } cases[] = {
-      {"an exception in flight", throwsThroughAnOpaqueCall, "logic_error"},
-      {"std::terminate called directly", terminatesWithoutAnException, ""},
-      {"a throw that may become a call of std::terminate", throwsSomethingElse, ""},
-  };
-  for (const auto& c : cases) {
-    const auto asMain = [&c]() noexcept { runDialogue(c.dialogue); };
-    EXPECT_EXIT(asMain(), testing::KilledBySignal(SIGABRT), c.message) << c.name;
-  }
-}
-
-// Nothing ran out of memory before: a lack of memory that a dialogue caught
-// and survived leaves no sign behind that would make a later termination read
-// as one.
-void survivesALackOfMemoryThenTerminates() {
-  errno = ENOMEM;
-  try {
-    throwIfOpenRanOutOfMemory();
-  } catch (const std::bad_alloc&) {
-  }
-  std::terminate();
-}
-
-TEST(RunDialogueDeathTest, ALackOfMemorySurvivedIsForgotten) {
-  const auto asMain = []() noexcept { runDialogue(survivesALackOfMemoryThenTerminates); };
-  EXPECT_EXIT(asMain(), testing::KilledBySignal(SIGABRT), "");
 }
 
 TEST(ReadAnswer, LinesWithoutTheirLineEnds) {

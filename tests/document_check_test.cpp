@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "failing_read.h"
+#include "platform.h"
 #include "same_bytes.h"
 
 namespace {
@@ -85,16 +86,17 @@ TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
     std::string document;
     std::size_t room;
     std::string screen;
-    std::uintmax_t wholeBytes;  // the file's lines so far, up to the one that failed
+    std::string whole;  // the file's lines so far, up to the one that failed
   } cases[] = {
-      {"cat dog cat dog", 0, "CAT is in the dictionary.\n", 0},
-      {"cat dog cat dog", 30, "CAT is in the dictionary.\n\nDOG is in the dictionary.\n", 27},
-      {"ca dog cat dog", 0, ca, 0},
-      {"ca dog", ca.size(), ca + heading, ca.size()},
-      {"ca dog", ca.size() + 24, ca + heading, ca.size()},
-      {"ca dog", ca.size() + 25, ca + heading + "CAT\n", ca.size() + 25},
-      {"ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n", ca.size() + 25 + 4},
-      {"x dog", x.size() + 25, x + heading + "None\n", x.size() + 25},
+      {"cat dog cat dog", 0, "CAT is in the dictionary.\n", ""},
+      {"cat dog cat dog", 30, "CAT is in the dictionary.\n\nDOG is in the dictionary.\n",
+       "CAT is in the dictionary.\n\n"},
+      {"ca dog cat dog", 0, ca, ""},
+      {"ca dog", ca.size(), ca + heading, ca},
+      {"ca dog", ca.size() + 24, ca + heading, ca},
+      {"ca dog", ca.size() + 25, ca + heading + "CAT\n", ca + "\n" + heading},
+      {"ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n", ca + "\n" + heading + "CAT\n"},
+      {"x dog", x.size() + 25, x + heading + "None\n", x + "\n" + heading},
   };
   for (const auto& c : cases) {
     BytesSource bytes(c.document);
@@ -106,7 +108,9 @@ TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
     EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile, wholeBytes))
         << c.room;
     EXPECT_EQ(screen.str(), c.screen) << c.document << ", room for " << c.room << " bytes";
-    EXPECT_EQ(wholeBytes, c.wholeBytes) << c.document << ", room for " << c.room << " bytes";
+    // Counted as a text-mode file holds them.
+    EXPECT_EQ(wholeBytes, bytesInTextFile(c.whole))
+        << c.document << ", room for " << c.room << " bytes";
   }
 }
 
@@ -117,13 +121,13 @@ TEST(CheckDocument, CountsTheReportFilesWholeLinesWithoutTheScreen) {
   const std::string block = "\nSuggestions\n-----------\nCAT\n\n";
   const struct {
     std::size_t room;
-    std::uintmax_t wholeBytes;
+    std::string whole;
   } cases[] = {
-      {0, 0},
-      {ca.size() - 1, 0},
-      {ca.size(), ca.size()},
-      {ca.size() + block.size() - 1, ca.size()},
-      {ca.size() + block.size(), ca.size() + block.size()},
+      {0, ""},
+      {ca.size() - 1, ""},
+      {ca.size(), ca},
+      {ca.size() + block.size() - 1, ca},
+      {ca.size() + block.size(), ca + block},
   };
   for (const auto& c : cases) {
     BytesSource bytes("ca dog");
@@ -132,7 +136,7 @@ TEST(CheckDocument, CountsTheReportFilesWholeLinesWithoutTheScreen) {
     std::ostream reportFile(&disk);
     std::uintmax_t wholeBytes = 12345;  // left from an earlier run: the count starts over
     EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, nullptr, &reportFile, wholeBytes));
-    EXPECT_EQ(wholeBytes, c.wholeBytes) << "room for " << c.room << " bytes";
+    EXPECT_EQ(wholeBytes, bytesInTextFile(c.whole)) << "room for " << c.room << " bytes";
   }
 }
 
@@ -186,7 +190,7 @@ TEST(CheckDocument, ScreenAndFileRecords) {
   EXPECT_EQ(reportFile.str(), "THE is in the dictionary.\n\nCA is not in the dictionary.\n\n" +
                                   suggestionsForCa + " is not in the dictionary.\n\n" +
                                   suggestionsForEmpty);
-  EXPECT_EQ(wholeBytes, reportFile.str().size());
+  EXPECT_EQ(wholeBytes, bytesInTextFile(reportFile.str()));
 }
 
 // The read after the given bytes fails, wherever it falls: between tokens,
@@ -224,7 +228,7 @@ TEST(CheckDocument, ReadErrorEndsTheReportAfterTheWholeTokens) {
     EXPECT_EQ(document.startReading(), !c.before.empty()) << c.before.size();
     EXPECT_TRUE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile, wholeBytes));
     EXPECT_EQ(screen.str(), c.screen) << c.before.size();
-    EXPECT_EQ(wholeBytes, reportFile.str().size()) << c.before.size();
+    EXPECT_EQ(wholeBytes, bytesInTextFile(reportFile.str())) << c.before.size();
     EXPECT_TRUE(document.failed()) << c.before.size();
   }
 }

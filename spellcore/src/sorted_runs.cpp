@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform.h"
+
 // On a large dictionary the time of a search goes to waiting for memory: each
 // step of a binary search needs the entry that the step before chose. The
 // searches that one call is given are independent of one another, though, so
@@ -13,18 +15,6 @@
 // following one another.
 
 namespace {
-
-// Asks the processor to start loading the cache line at address; a hint that
-// never changes a result, and nothing where the compiler has no such builtin.
-// Nothing either when SPELLCORE_NO_PREFETCH is defined: the benchmarks build
-// the core so too, to check that the hint still pays for itself.
-void prefetch(const void* address) {
-#if (defined(__GNUC__) || defined(__clang__)) && !defined(SPELLCORE_NO_PREFETCH)
-  __builtin_prefetch(address);
-#else
-  static_cast<void>(address);
-#endif
-}
 
 // Starts loading the entry's own bytes (a short word lives inside them). An
 // entry may straddle two cache lines, so both of its ends are asked for.

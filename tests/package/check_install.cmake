@@ -5,7 +5,7 @@
 # -DCXX=... and, each of them possibly empty, -DBUILD_TYPE=... -DCXX_FLAGS=...
 # -DLINKER_FLAGS=..., and for a build for another machine its
 # -DTOOLCHAIN_FILE=... and -DEMULATOR=... (a list: the program and its
-# arguments).
+# arguments), and for Windows -DEXECUTABLE_SUFFIX=.exe.
 file(REMOVE_RECURSE ${WORK_DIR})
 set(toolchain "")
 if(TOOLCHAIN_FILE)
@@ -19,8 +19,9 @@ execute_process(COMMAND ${CMAKE_COMMAND} -S ${CMAKE_CURRENT_LIST_DIR} -B ${WORK_
                         "-DCMAKE_EXE_LINKER_FLAGS=${LINKER_FLAGS}" ${toolchain}
                         COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_COMMAND} --build ${WORK_DIR}/build COMMAND_ERROR_IS_FATAL ANY)
-execute_process(COMMAND ${EMULATOR} ${WORK_DIR}/build/consumer OUTPUT_VARIABLE output
-                COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${EMULATOR} ${WORK_DIR}/build/consumer${EXECUTABLE_SUFFIX}
+                OUTPUT_VARIABLE output COMMAND_ERROR_IS_FATAL ANY)
+# The output comes with the carriage return of each CR LF line end dropped.
 if(NOT output STREQUAL "HELD\nHELLO\nHELP\n")
   message(FATAL_ERROR "consumer printed: ${output}")
 endif()

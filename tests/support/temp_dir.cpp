@@ -1,16 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "temp_dir.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <system_error>
 
 void TempDirTest::SetUp() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "spelltest-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  dir_ = pattern;
+  // A random name, taken only by the test that creates the directory: one
+  // that exists already, another run's, is passed over.
+  const std::filesystem::path temp = std::filesystem::temp_directory_path();
+  std::mt19937_64 names(std::random_device{}());
+  for (int tries = 0; tries < 100; ++tries) {
+    const std::filesystem::path dir = temp / ("spelltest-" + std::to_string(names()));
+    if (std::filesystem::create_directory(dir)) {
+      dir_ = dir;
+      return;
+    }
+  }
+  FAIL() << "no fresh directory could be made in " << temp;
 }
 
 void TempDirTest::TearDown() {
