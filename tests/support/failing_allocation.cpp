@@ -136,7 +136,9 @@ std::FILE* fopen64(const char* name, const char* mode) { return openOrFail("fope
 
 int fclose(std::FILE* file) {
   const int closed = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "fclose"))(file);
-  if (file == nullptr || file != failingCloseFile) return closed;
+  // fclose's argument is never null (the C library declares it so): it is
+  // the chosen file only once that file has been opened.
+  if (failingCloseFile == nullptr || file != failingCloseFile) return closed;
   failingCloseFile = nullptr;
   errno = EIO;
   return EOF;
