@@ -82,7 +82,8 @@ void writeNow(std::ostream& out, std::string_view text) {
   }
   std::streambuf& bytes = *out.rdbuf();
   const auto size = static_cast<std::streamsize>(text.size());
-  if (bytes.sputn(text.data(), size) != size || bytes.pubsync() == -1) {
+  if (bytes.sputn(text.data(), static_cast<std::streamsize>(text.size())) != size ||
+      bytes.pubsync() == -1) {
     out.setstate(std::ios::badbit);
   }
 }

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -49,10 +50,14 @@ TEST(RunDialogueDeathTest, AnyOtherTerminationGoesOnToTheRuntime) {
 // as one.
 void survivesALackOfMemoryThenTerminates() {
   errno = ENOMEM;
+  bool caught = false;
   try {
     throwIfOpenRanOutOfMemory();
   } catch (const std::bad_alloc&) {
+    caught = true;
   }
+  // Without the lack of memory first, there would be nothing to forget.
+  if (!caught) std::_Exit(1);
   std::terminate();
 }
 

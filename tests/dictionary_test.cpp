@@ -224,8 +224,7 @@ TEST_F(LoadDictionaryTest, EntriesAlikeInSevenBytesAtOnceStayApart) {
         file.append(start).append(1, last).append(1, '\n');
       };
       for (std::size_t i = 0; i < others; ++i) {
-        addLine("z" + std::string(1, static_cast<char>('a' + i / 26)),
-                static_cast<char>('a' + i % 26));
+        addLine(std::string{'z', static_cast<char>('a' + i / 26)}, static_cast<char>('a' + i % 26));
       }
       for (std::size_t place = 0; place < 7; ++place) {
         if (from + place == 0) continue;  // an entry starts with a letter

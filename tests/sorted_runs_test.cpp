@@ -145,7 +145,7 @@ TEST(FindAll, FindsWhatLowerBoundFinds) {
     std::shuffle(candidates.begin(), candidates.end(), std::mt19937(7));
     mostCandidates = std::max(mostCandidates, candidates.size());
     std::vector<std::size_t> found;
-    for (const Entry e : findAll(candidates)) {
+    for (const Entry& e : findAll(candidates)) {
       found.push_back(static_cast<std::size_t>(e - c.dictionary.begin()));
     }
     std::sort(found.begin(), found.end());
@@ -186,7 +186,7 @@ TEST(LetterRunsOf, BeginsEachLetterWhereLowerBoundDoes) {
 TEST(LetterRunsOf, EmptySpanGivesEmptyRuns) {
   const WordList dictionary = {"A", "B"};
   const Entry at = dictionary.begin() + 1;
-  for (const Entry e : letterRunsOf({at, at}, 0)) EXPECT_EQ(e, at);
+  for (const Entry& e : letterRunsOf({at, at}, 0)) EXPECT_EQ(e, at);
 }
 
 TEST(Narrow, KeepsTheEntriesWithTheByte) {

@@ -189,8 +189,7 @@ TEST(SuggestWordsModel, AgreesOnARealWordList) {
   ASSERT_GT(dictionary.size(), 50000u);
   Random random(42);
   for (int i = 0; i < 300; ++i) {
-    std::string word = dictionary[random.below(dictionary.size())];
-    expectSameAsModel(dictionary, misspell(word, random));
+    expectSameAsModel(dictionary, misspell(dictionary[random.below(dictionary.size())], random));
   }
   for (const std::string word : {"", "A", "Q", "QU", "THE", "ZZZZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}) {
     expectSameAsModel(dictionary, word);

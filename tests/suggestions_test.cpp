@@ -94,6 +94,29 @@ TEST(SuggestWords, KeepsWordsAlreadyInTheList) {
   }
 }
 
+TEST(SuggestWords, MergesHeldWordsAroundFoundEntriesAndCompletions) {
+  // HEL finds AEL and HE before its completions HELD and HELP, and HEX and
+  // HLE after them. The held words fall before, between and after all of
+  // these, repeat each other and the words found.
+  const WordList dictionary = {"AEL", "HE", "HELD", "HELP", "HEX", "HLE"};
+  const struct {
+    SuggestionList held;
+    SuggestionList expected;
+  } cases[] = {
+      {{"0"}, {"0", "AEL", "HE", "HELD", "HELP", "HEX", "HLE"}},
+      {{"ZZZ", "ZZ"}, {"AEL", "HE", "HELD", "HELP", "HEX", "HLE", "ZZ", "ZZZ"}},
+      {{"HEX", "HELL", "B", "HELP", "HEX", "A", "HF", "AEL"},
+       {"A", "AEL", "B", "HE", "HELD", "HELL", "HELP", "HEX", "HF", "HLE"}},
+      {{"HLE", "HE", "HELD"}, {"AEL", "HE", "HELD", "HELP", "HEX", "HLE"}},
+  };
+  for (const auto& c : cases) {
+    std::string word = "HEL";
+    SuggestionList suggestions = c.held;
+    suggestWords(dictionary, suggestions, word);
+    EXPECT_EQ(suggestions, c.expected) << c.held.size() << " held, first " << c.held.front();
+  }
+}
+
 TEST(SuggestWords, UnsortedWordsAlreadyInTheListAreMergedWithCompletions) {
   std::string word;
   SuggestionList suggestions = {"C", "A", "C", "0"};

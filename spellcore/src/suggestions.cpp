@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "sorted_runs.h"
@@ -162,6 +163,25 @@ Span completionsOf(const WordList& dictionary, const std::vector<Branch>& branch
   return std::get<1>(branches.back());
 }
 
+// Merges the new words, in ascending order, into the list's words, also in
+// ascending order, from the back: each word goes straight to its place in the
+// room made at the end of the list, so that the merge needs no buffer of its
+// own. Where a new word equals a word of the list, the new one goes after it.
+template <typename NewWord>
+void mergeFromTheBack(SuggestionList& suggestions, std::size_t added, const NewWord& newWord) {
+  std::size_t held = suggestions.size();
+  suggestions.resize(held + added);
+  for (std::size_t place = held + added; added > 0;) {
+    const std::string& next = newWord(added - 1);
+    if (held > 0 && next < suggestions[held - 1]) {
+      suggestions[--place] = std::move(suggestions[--held]);
+    } else {
+      suggestions[--place] = next;
+      --added;
+    }
+  }
+}
+
 // Adds the found entries and the completions to the list, each once, and
 // leaves it sorted and free of duplicates, words it held before included.
 // Positions in the sorted dictionary order as its entries do, so the found
@@ -172,19 +192,24 @@ void addInOrder(std::vector<Entry>& found, Span completions, SuggestionList& sug
   found.erase(std::unique(found.begin(), found.end()), found.end());
   const auto inside = std::lower_bound(found.begin(), found.end(), completions.first);
   const auto after = std::lower_bound(inside, found.end(), completions.second);
+  const auto before = static_cast<std::size_t>(inside - found.begin());
+  const auto within = static_cast<std::size_t>(completions.second - completions.first);
+  const auto beyond = static_cast<std::size_t>(found.end() - after);
 
-  const auto held = static_cast<std::ptrdiff_t>(suggestions.size());
-  std::sort(suggestions.begin(), suggestions.end());
-  suggestions.reserve(suggestions.size() + static_cast<std::size_t>(inside - found.begin()) +
-                      static_cast<std::size_t>(completions.second - completions.first) +
-                      static_cast<std::size_t>(found.end() - after));
-  for (auto e = found.begin(); e != inside; ++e) suggestions.push_back(**e);
-  suggestions.insert(suggestions.end(), completions.first, completions.second);
-  for (auto e = after; e != found.end(); ++e) suggestions.push_back(**e);
-  if (held > 0) {
-    std::inplace_merge(suggestions.begin(), suggestions.begin() + held, suggestions.end());
-    suggestions.erase(std::unique(suggestions.begin(), suggestions.end()), suggestions.end());
+  if (suggestions.empty()) {
+    suggestions.reserve(before + within + beyond);
+    for (auto e = found.begin(); e != inside; ++e) suggestions.push_back(**e);
+    suggestions.insert(suggestions.end(), completions.first, completions.second);
+    for (auto e = after; e != found.end(); ++e) suggestions.push_back(**e);
+    return;
   }
+  std::sort(suggestions.begin(), suggestions.end());
+  mergeFromTheBack(suggestions, before + within + beyond, [&](std::size_t k) -> const std::string& {
+    if (k < before) return *found[k];
+    if (k < before + within) return completions.first[static_cast<std::ptrdiff_t>(k - before)];
+    return *after[static_cast<std::ptrdiff_t>(k - before - within)];
+  });
+  suggestions.erase(std::unique(suggestions.begin(), suggestions.end()), suggestions.end());
 }
 
 }  // namespace

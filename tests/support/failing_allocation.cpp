@@ -200,7 +200,9 @@ int ferror(std::FILE* file) noexcept {
 int fclose(std::FILE* file) {
   if (file != nullptr && file == failingReadFile) failingReadFile = nullptr;
   const int closed = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "fclose"))(file);
-  if (file == nullptr || file != failingCloseFile) return closed;
+  // fclose's argument is never null (the C library declares it so): it is
+  // the chosen file only once that file has been opened.
+  if (failingCloseFile == nullptr || file != failingCloseFile) return closed;
   failingCloseFile = nullptr;
   errno = EIO;
   return EOF;
