@@ -56,6 +56,15 @@ bool ordersBefore(Key a, Key b, std::size_t depth) {
   }
 }
 
+// The order of the two entries: below 0 when a's orders first, 0 when they
+// are equal, above 0 when b's orders first.
+int compareEntries(Key a, Key b) {
+  for (std::size_t i = 0;; ++i) {
+    if (a[i] != b[i]) return rankOf(a[i]) < rankOf(b[i]) ? -1 : 1;
+    if (a[i] == '\n') return 0;
+  }
+}
+
 // True when the two entries, which share their first depth bytes, are equal.
 bool sameEntryFrom(Key a, Key b, std::size_t depth) {
   for (std::size_t i = depth;; ++i) {
@@ -64,16 +73,16 @@ bool sameEntryFrom(Key a, Key b, std::size_t depth) {
   }
 }
 
-// The number of bytes, from depth on, where the entry at b agrees with the
-// entry at a, which is at most limit bytes long from there and reaches its
-// line feed within those limit bytes or later. Neither entry is read past its
-// line feed: b's bytes are first searched for the end of its entry, then
-// compared eight at a time while both are known to go on.
+// The number of bytes from depth on where the entry at b agrees with the
+// entry at a, which goes on for at least limit bytes from there without
+// ending. b is not read past the end of its entry: its bytes are first
+// searched for that end, then compared eight at a time while both are known
+// to go on.
 std::size_t agreeingBytes(Key a, Key b, std::size_t depth, std::size_t limit) {
   a += depth;
   b += depth;
   if (const void* end = std::memchr(b, '\n', limit)) {
-    limit = static_cast<std::size_t>(static_cast<Key>(end) - b) + 1;
+    limit = static_cast<std::size_t>(static_cast<Key>(end) - b);
   }
   std::size_t i = 0;
   for (; i + sizeof(std::uint64_t) <= limit; i += sizeof(std::uint64_t)) {
@@ -87,27 +96,19 @@ std::size_t agreeingBytes(Key a, Key b, std::size_t depth, std::size_t limit) {
   return i;
 }
 
-// The number of bytes from depth on that the entries of all n keys (n > 0)
-// share, up to but not counting the end of an entry: where all n entries are
-// equal, the rest of their length. Each key after the first is compared with
-// the first only as far as those before it all agreed, and the search stops
-// as soon as two entries differ at depth.
+// The number of bytes from depth on that the entries of all n keys share
+// before any of them ends. Past them, two of the entries differ, or all end.
+// The first two entries are compared as far as they agree, and each later one
+// with the first only as far as all before it did.
 std::size_t sharedBytes(const Key* keys, std::size_t n, std::size_t depth) {
-  const Key first = keys[0];
+  if (n < 2) return 0;
+  const Key first = keys[0] + depth;
+  const Key second = keys[1] + depth;
   std::size_t shared = 0;
-  if (n > 1) {
-    // The first comparison stops at the first difference or at the end of
-    // both entries, and bounds every later one.
-    while (first[depth + shared] == keys[1][depth + shared] && first[depth + shared] != '\n') {
-      ++shared;
-    }
-    if (first[depth + shared] == keys[1][depth + shared]) ++shared;  // both end there
-  }
+  while (first[shared] == second[shared] && first[shared] != '\n') ++shared;
   for (std::size_t i = 2; i < n && shared > 0; ++i) {
-    shared = agreeingBytes(first, keys[i], depth, shared);
+    shared = agreeingBytes(keys[0], keys[i], depth, shared);
   }
-  // Where every entry ended together, the shared bytes hold their end.
-  if (shared > 0 && first[depth + shared - 1] == '\n') --shared;
   return shared;
 }
 
@@ -226,10 +227,39 @@ void radixSort(Key* from, Key* other, std::size_t n, std::size_t depth, std::siz
 
 }  // namespace
 
-void sortAndRemoveDuplicates(std::vector<Key>& keys) {
-  {
-    std::vector<Key> scratch(keys.size());
-    radixSort(keys.data(), scratch.data(), keys.size(), 0, 0, true);
+namespace {
+
+// The keys of the two sorted runs of distinct entries [first, middle) and
+// [middle, last), in one sorted run at out with one key of each entry that
+// both hold; returns the end of that run.
+Key* mergeRuns(const Key* first, const Key* middle, const Key* last, Key* out) {
+  const Key* other = middle;
+  while (first != middle && other != last) {
+    const int order = compareEntries(*first, *other);
+    if (order < 0) {
+      *out++ = *first++;
+    } else {
+      if (order == 0) ++first;
+      *out++ = *other++;
+    }
   }
-  keys.erase(std::remove(keys.begin(), keys.end(), nullptr), keys.end());
+  out = std::copy(first, middle, out);
+  return std::copy(other, last, out);
+}
+
+}  // namespace
+
+void sortAndRemoveDuplicates(std::vector<Key>& keys, std::size_t sorted) {
+  {
+    std::vector<Key> scratch(keys.size() - sorted);
+    radixSort(keys.data() + sorted, scratch.data(), scratch.size(), 0, 0, true);
+  }
+  keys.erase(std::remove(keys.begin() + static_cast<std::ptrdiff_t>(sorted), keys.end(), nullptr),
+             keys.end());
+  if (sorted == 0 || sorted == keys.size()) return;
+  std::vector<Key> merged(keys.size());
+  Key* const end =
+      mergeRuns(keys.data(), keys.data() + sorted, keys.data() + keys.size(), merged.data());
+  // Copied back, not swapped, so that the keys keep their room for more.
+  keys.erase(std::copy(merged.data(), end, keys.begin()), keys.end());
 }
