@@ -76,14 +76,15 @@ bool sameEntryFrom(Key a, Key b, std::size_t depth) {
 // The number of bytes from depth on where the entry at b agrees with the
 // entry at a, which goes on for at least limit bytes from there without
 // ending. b is not read past the end of its entry: its bytes are first
-// searched for that end, then compared eight at a time while both are known
-// to go on.
+// searched for that end; then, where the two do not agree on all the bytes
+// both are known to hold, compared eight at a time for the first difference.
 std::size_t agreeingBytes(Key a, Key b, std::size_t depth, std::size_t limit) {
   a += depth;
   b += depth;
   if (const void* end = std::memchr(b, '\n', limit)) {
     limit = static_cast<std::size_t>(static_cast<Key>(end) - b);
   }
+  if (std::memcmp(a, b, limit) == 0) return limit;
   std::size_t i = 0;
   for (; i + sizeof(std::uint64_t) <= limit; i += sizeof(std::uint64_t)) {
     std::uint64_t x = 0;
