@@ -107,23 +107,33 @@ TEST(SortWords, LongSharedStartsAgreeWithTheModel) {
 
 // The shared bytes are compared eight at a time: the first difference, or
 // the end of one entry, at each place in such a block and just past the
-// first ones, whatever byte stands there, and the key with it last of all.
+// first ones, whatever byte stands there, in a key first, second, third (the
+// first one compared with the first after those two) or last.
 TEST(SortWords, FirstDifferenceAtEveryPlaceOfASharedStart) {
   const std::string oddBytes = "\0\001\t\013\r A`Z\177\200\377"s;
   const std::string start = "QRSTUVWXYZQRSTUVWXYZ";
   for (std::size_t place = 0; place < start.size(); ++place) {
-    for (const char odd : oddBytes) {
-      std::vector<std::string> entries;
-      for (std::size_t i = 0; i < 60; ++i)
-        entries.push_back(start + static_cast<char>('A' + i % 26));
+    std::vector<std::string> odd;
+    for (const char byte : oddBytes) {
       std::string differs = start;
-      differs[place] = odd;
-      entries.push_back(differs);
-      entries.push_back(start.substr(0, place));  // ends there
-      Entries sorted(entries);
-      sortAndRemoveDuplicates(sorted.keys);
-      EXPECT_EQ(entriesOf(sorted.keys), modelOf(entries))
-          << "byte " << int(static_cast<unsigned char>(odd)) << " at " << place;
+      differs[place] = byte;
+      odd.push_back(differs);
+    }
+    odd.push_back(start.substr(0, place));  // ends there
+    for (const std::string& limiting : odd) {
+      for (const std::size_t at : {0u, 1u, 2u, 60u}) {
+        std::vector<std::string> entries;
+        for (std::size_t i = 0; i < 60; ++i) {
+          entries.push_back(start + static_cast<char>('A' + i % 26));
+        }
+        entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), limiting);
+        Entries sorted(entries);
+        sortAndRemoveDuplicates(sorted.keys);
+        EXPECT_EQ(entriesOf(sorted.keys), modelOf(entries))
+            << "place " << place << ", byte "
+            << int(static_cast<unsigned char>(limiting.size() > place ? limiting[place] : '\n'))
+            << ", key " << at;
+      }
     }
   }
 }
@@ -184,6 +194,9 @@ TEST(SortWords, KeysSortedBeforeMergeWithTheOthers) {
       {"nothing before", {}, later},
       {"all after the last before", {"A", "B"}, {"C", "C", "D"}},
       {"all before the first before", {"X", "Y"}, {"", "A", "WW"}},
+      {"bytes around the line feed and of 128 or more",
+       {"A\t", "A\377", "B"},
+       {"A\200", "A", "A\001", "A\0"s, "A\377", "A\t\t"}},
   };
   for (const auto& c : cases) {
     std::vector<std::string> all = c.before;
