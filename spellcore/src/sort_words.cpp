@@ -226,10 +226,6 @@ void radixSort(Key* from, Key* other, std::size_t n, std::size_t depth, std::siz
   }
 }
 
-}  // namespace
-
-namespace {
-
 // The keys of the two sorted runs of distinct entries [first, middle) and
 // [middle, last), in one sorted run at out with one key of each entry that
 // both hold; returns the end of that run.
