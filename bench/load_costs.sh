@@ -16,11 +16,23 @@
 # entry built twice (once in order, once again from its piece) brings it to
 # about 1.0.
 #
+# Last, compares loading with `LC_ALL=C sort -u --parallel=1` of the same
+# file, which also reads every line and sorts them without repeats. Each
+# figure is the least processor time (user and system) of 5 rounds of the
+# two in turns, as a busy machine only ever adds to it. Entries that share a
+# start of 10 or 100 bytes load in about the sort's time, and must take at
+# most 1.3 times it; those of 1,000 and 10,000 bytes, which also pay for a
+# copy of each entry in memory of its own, 1.1 to 1.4 times, and must take at
+# most 1.7; 200-letter words at most 1.5, and the real word list 0.9. A sort
+# that steps one byte a level through a shared start loads them in 4 to 6
+# times the sort's time.
+#
 # Usage: bench/load_costs.sh [LOAD_ONLY]
 #   LOAD_ONLY  the loading benchmark, which loads one file and prints its
 #              number of entries, or times two in turns (default
 #              build-bench/per_core/load_bench, which bench/run.sh builds)
-# Prints one line for each shape and one for the timed pair. Exit status 0
+# Prints one line for each shape, one for the timed pair and one for each
+# comparison with the sort. Exit status 0
 # when every figure is within its bound, 1 when one is not, 2 on a usage
 # error. Needs GNU time (/usr/bin/time) and awk.
 set -euo pipefail
@@ -117,6 +129,31 @@ repeated() {
 # The real word list, each line once with each of eight letters appended:
 # 5,056,360 entries.
 appended() { awk '{for (i = 1; i <= 8; i++) print $0 substr("QJXZKVWF", i, 1)}' "$insane"; }
+insane_list() { cat "$insane"; }
+
+# Lines that share a start of START bytes, each followed by eight random
+# letters, to about 32.7 MB: from 1,721,052 lines for a 10-byte start (more
+# than the keys that the loader holds before it first drops repeats) to
+# 3,267 for a 10,000-byte one.
+shared_start() {
+  awk -v start="$1" -v lines="$((32700000 / ($1 + 9)))" 'BEGIN {
+    srand(start)
+    for (i = 0; i < start; ++i) run = run sprintf("%c", 97 + i % 26)
+    for (n = 0; n < lines; ++n) {
+      word = ""
+      for (i = 0; i < 8; ++i) word = word sprintf("%c", 97 + int(rand() * 26))
+      print run word
+    }
+  }'
+}
+start10() { shared_start 10; }
+start100() { shared_start 100; }
+start1000() { shared_start 1000; }
+start10000() { shared_start 10000; }
+# Two lines of 5,000,000 letters. Each is longer than half the piece of the
+# text that holds it, and takes that piece's buffer instead of a copy: a copy
+# of each would add 5 MB (a third) to the peak.
+megabyte_lines() { for letter in a b; do head -c 5000000 /dev/zero | tr '\0' "$letter"; echo; done; }
 
 failed=0
 
@@ -165,6 +202,11 @@ peak_within letters24 file 1.50
 peak_within random16 file 1.50
 peak_within digits17 file 1.15
 [[ -r $insane ]] && peak_within appended file 1.30
+peak_within start10 file 1.50
+peak_within start100 file 1.22
+peak_within start1000 file 1.03
+peak_within start10000 file 1.02
+peak_within megabyte_lines file 0.26
 
 digits17 >"$work/short.txt"
 letters17 >"$work/long.txt"
@@ -173,4 +215,47 @@ verdict=ok
 awk -v s="$share" -v m="$short_share" 'BEGIN {exit !(s > m)}' && { verdict=FAILED; failed=1; }
 echo "short entries in long lines: their load takes $share of the time of the same lines'" \
   "long entries (the median of $pairs pairs), at most $short_share  $verdict"
+
+# The processor seconds, user and system, of one run of the command, to the
+# millisecond (bash's own timing of a command).
+cpu_seconds() {
+  local TIMEFORMAT='%3U %3S'
+  { time "$@" >/dev/null; } 2>"$work/time"
+  awk '{printf "%.3f", $1 + $2}' "$work/time"
+}
+sort_unique() { LC_ALL=C sort -u --parallel=1 "$1"; }
+least() { printf '%s\n' "$@" | sort -g | sed -n 1p; }
+sort_rounds=5
+
+# Checks that loading SHAPE's bytes takes at most BOUND times the processor
+# time of sorting them without repeats: the least of each over rounds in
+# turns.
+within_sort_time() {
+  local shape=$1 bound=$2 loads=() sorts=() round
+  "$shape" >"$work/shape.txt"
+  for ((round = 0; round < sort_rounds; ++round)); do
+    if ((round % 2 == 0)); then
+      loads+=("$(cpu_seconds "$load_only" "$work/shape.txt")")
+      sorts+=("$(cpu_seconds sort_unique "$work/shape.txt")")
+    else
+      sorts+=("$(cpu_seconds sort_unique "$work/shape.txt")")
+      loads+=("$(cpu_seconds "$load_only" "$work/shape.txt")")
+    fi
+  done
+  local load sorted ratio verdict=ok
+  load=$(least "${loads[@]}")
+  sorted=$(least "${sorts[@]}")
+  ratio=$(awk -v l="$load" -v s="$sorted" 'BEGIN {printf "%.2f", l / s}')
+  awk -v r="$ratio" -v b="$bound" 'BEGIN {exit !(r > b)}' && { verdict=FAILED; failed=1; }
+  printf '%-22s %11d B  load %7s s  sort -u %7s s  load / sort x%-5s at most x%-5s %s\n' \
+    "$shape" "$(stat -c %s "$work/shape.txt")" "$load" "$sorted" "$ratio" "$bound" "$verdict"
+}
+
+echo "shape                        bytes  processor time, the least of $sort_rounds rounds in turns"
+within_sort_time start10 1.30
+within_sort_time start100 1.30
+within_sort_time start1000 1.70
+within_sort_time start10000 1.70
+within_sort_time long200 1.50
+[[ -r $insane ]] && within_sort_time insane_list 0.90
 exit "$failed"

@@ -84,6 +84,21 @@ numbered() {
 }
 long200() { numbered "$1" 200 0; }
 prefix990() { numbered "$1" 995 1; }
+# Lines that share a start of START bytes, each followed by eight random
+# letters.
+shared_start() {
+  awk -v lines="$(($1 / ($2 + 9)))" -v start="$2" 'BEGIN {
+    srand(start)
+    for (i = 0; i < start; ++i) run = run sprintf("%c", 97 + i % 26)
+    for (n = 0; n < lines; ++n) {
+      word = ""
+      for (i = 0; i < 8; ++i) word = word sprintf("%c", 97 + int(rand() * 26))
+      print run word
+    }
+  }'
+}
+start100() { shared_start "$1" 100; }
+start10000() { shared_start "$1" 10000; }
 # The real word list, each line once with each of the LETTERS appended.
 appended() {
   awk -v letters="$1" '{for (i = 1; i <= length(letters); i++) print $0 substr(letters, i, 1)}' "$insane"
@@ -142,7 +157,7 @@ check() {
 small=$((small_mb * 1000000))
 large=$((small * 10))
 echo "shape                          smaller        time         larger        time   ratio"
-for shape in line_feeds short_words long200 random16 one_line prefix990; do
+for shape in line_feeds short_words long200 random16 one_line prefix990 start100 start10000; do
   "$shape" "$small" >"$work/small.txt"
   "$shape" "$large" >"$work/large.txt"
   check "$shape" "$work/small.txt" "$work/large.txt"

@@ -9,6 +9,9 @@
 #   list5m.txt     every line of american-english-insane with each of the
 #                  letters Q J X Z K V W F appended: 5,000,000 entries
 #   long200.txt    600,000 distinct words of 200 letters, 120 MB
+#   start10.txt, start100.txt, start1000.txt, start10000.txt
+#                  lines that share a start of 10, 100, 1,000 or 10,000
+#                  bytes, each followed by eight random letters: 32.7 MB each
 # Usage: bench/make_load_inputs.sh [DIR]
 set -euo pipefail
 dir=${1:-$(mktemp -d /tmp/load-inputs.XXXXXX)}
@@ -48,5 +51,17 @@ awk 'BEGIN {
     print head substr(tail, 6)
   }
 }' >"$dir/long200.txt"
+
+for start in 10 100 1000 10000; do
+  awk -v start="$start" -v lines="$((32700000 / (start + 9)))" 'BEGIN {
+    srand(start)
+    for (i = 0; i < start; ++i) run = run sprintf("%c", 97 + i % 26)
+    for (n = 0; n < lines; ++n) {
+      word = ""
+      for (i = 0; i < 8; ++i) word = word sprintf("%c", 97 + int(rand() * 26))
+      print run word
+    }
+  }' >"$dir/start$start.txt"
+done
 
 echo "$dir"

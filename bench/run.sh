@@ -6,7 +6,8 @@
 #     built on the straightforward model of the core (hyperfine), with ratios;
 #   - peak memory on a large document and time on long tokens and entries;
 #   - loading's checks, which fail the script: each loading shape's peak
-#     memory against its bound, short entries against long ones, each shape
+#     memory against its bound, short entries against long ones, entries
+#     with long shared starts against `sort -u` of the same file, each shape
 #     at two sizes, and a named pipe beside a file (bench/load_costs.sh and
 #     bench/load_scaling.sh, in both modes);
 #   - today's tree against an earlier REVISION, built from its own sources in
@@ -181,6 +182,12 @@ else
   load_lists=("$small" "$large" "$inputs/list5m.txt" "$inputs/words40.txt")
   memory_lists=("$inputs/lf100.txt" "$inputs/words40.txt" "$inputs/words94.txt" "$large"
     "$inputs/list5m.txt" "$inputs/long200.txt")
+  # Entries that share long starts (start100.txt: 300,000 entries alike for
+  # 100 bytes). Timed for two of them only: a revision whose sort steps a
+  # byte a level loads start10.txt in about 10 s.
+  load_lists+=("$inputs/start100.txt" "$inputs/start10000.txt")
+  memory_lists+=("$inputs/start10.txt" "$inputs/start100.txt" "$inputs/start1000.txt"
+    "$inputs/start10000.txt")
 fi
 
 # Writes the answers to doccheck's questions into a file named after them and
@@ -460,7 +467,7 @@ done
 command time -f "$(($(stat -c %s "$work/big.txt") / 1000000)) MB document, report to a file: %e s, peak %M KiB" \
   "$bin/doccheck/doccheck" >/dev/null <"$(answers "$large" "$work/big.txt" F)"
 
-echo "== loading: each shape's peak memory against its bound, and short entries in long lines"
+echo "== loading: each shape's peak memory against its bound, short entries in long lines, and sort -u"
 bench/load_costs.sh "$bin/per_core/load_bench"
 echo "== loading scales: each shape at two sizes, ten times apart, and a named pipe beside a file"
 # Quick: shapes of 1 and 10 MB, and the pipe at 32, 80 and 320 MB, large

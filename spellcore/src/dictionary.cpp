@@ -22,7 +22,7 @@
 
 // The loader holds the file's text, in pieces of whole lines, and, while it
 // sorts, two pointers for each line that has a letter, up to a limit past
-// which repeated lines are dropped (see entryKeys); then one pointer for each
+// which repeated lines are dropped (see sortedEntryKeys); then one pointer for each
 // distinct entry beside the finished list. A line without letters costs
 // nothing but one flag, however many there are. Where entries are too long to
 // be held inside their strings, each piece of the text (or, for a text of
@@ -107,20 +107,23 @@ std::size_t markEntryEnds(std::string& text, bool& hasEmptyWord) {
 // as much again for the sort's second buffer.
 constexpr std::size_t kKeysAlways = std::size_t{1} << 19;
 
-// A pointer to the first letter of each entry of the marked text, of which
-// there are entries in its size bytes. A file of many repeated lines would need far more keys
-// than distinct entries, so the keys are sorted and freed of repeats whenever
-// they reach a limit that grows with the file's size and with the distinct
-// entries found so far: the keys and the sort's second buffer then stay
-// within half the file's size, 48 bytes for each distinct entry, and 8 MB.
-// Most dictionaries never reach it.
-std::vector<const char*> entryKeys(const TextPieces& marked, std::size_t size,
-                                   std::size_t entries) {
+// A pointer to the first letter of each distinct entry of the marked text,
+// of which there are entries in its size bytes, sorted by their entries (see
+// sortAndRemoveDuplicates). A file of many repeated lines would need far more
+// keys than distinct entries, so the keys are sorted and freed of repeats
+// whenever they reach a limit that grows with the file's size and with the
+// distinct entries found so far: the keys and the sort's second buffer then
+// stay within half the file's size, 48 bytes for each distinct entry, and
+// 8 MB. Most dictionaries never reach it. The keys sorted at a limit stay so:
+// only those collected after it are sorted, then merged with them.
+std::vector<const char*> sortedEntryKeys(const TextPieces& marked, std::size_t size,
+                                         std::size_t entries) {
   const auto limitFor = [&](std::size_t distinct) {
     return std::min(entries, size / 32 + 3 * distinct + kKeysAlways);
   };
   std::vector<const char*> keys;
   keys.reserve(limitFor(0));
+  std::size_t sorted = 0;
   for (const std::string& piece : marked) {
     const char* const end = piece.data() + piece.size();
     for (const char* line = piece.data(); line < end;) {
@@ -128,14 +131,16 @@ std::vector<const char*> entryKeys(const TextPieces& marked, std::size_t size,
       const char* const first = firstLetter(line, lineEnd);
       if (first != lineEnd) {
         if (keys.size() == keys.capacity()) {
-          sortAndRemoveDuplicates(keys);
-          keys.reserve(limitFor(keys.size()));
+          sortAndRemoveDuplicates(keys, sorted);
+          sorted = keys.size();
+          keys.reserve(limitFor(sorted));
         }
         keys.push_back(first);
       }
       line = lineEnd + 1;
     }
   }
+  sortAndRemoveDuplicates(keys, sorted);
   return keys;
 }
 
@@ -320,8 +325,7 @@ WordList entriesOf(TextPieces& text) {
     entries += markEntryEnds(piece, hasEmptyWord);
     size += piece.size();
   }
-  std::vector<const char*> keys = entryKeys(text, size, entries);
-  sortAndRemoveDuplicates(keys);
+  std::vector<const char*> keys = sortedEntryKeys(text, size, entries);
   WordList list;
   list.reserve(keys.size() + (hasEmptyWord ? 1 : 0));
   if (hasEmptyWord) list.emplace_back();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 // A most-significant-byte-first radix sort: the keys are distributed into 257
@@ -14,7 +15,10 @@
 // prefixes, for which this is several times faster than a comparison sort,
 // whose every comparison starts again at the first byte. Each pass moves the
 // keys from one buffer into the other, and the next pass moves them back, so
-// that no pass has to copy its result back before the next one starts.
+// that no pass has to copy its result back before the next one starts. Where
+// every key of a bucket falls into one bucket again, the bytes that all of
+// them share are skipped at once, so that entries alike for a long start cost
+// one look at those bytes, not a pass for each.
 
 namespace {
 
@@ -25,17 +29,17 @@ using Key = const char*;
 constexpr std::size_t kSmallBucket = 48;
 constexpr std::size_t kBuckets = 257;
 
-// The radix sort goes one level deeper for every byte that a bucket's keys
-// share, and each level keeps its two tables of bucket bounds on the stack,
-// about 4 KiB. Keys that share more than kMaxRadixDepth bytes go to a
-// comparison sort instead, which gives them the same order with a stack that
-// grows only with the logarithm of their number. So loading needs at most
-// about 300 KiB of stack however long the shared starts are (a pathological
-// file may have many entries alike for thousands of bytes): well within a
-// limit of 512 KiB, a sixteenth of the stack a program is usually given. The
-// words of a language share far fewer bytes, so their buckets seldom get this
-// deep.
-constexpr std::size_t kMaxRadixDepth = 64;
+// Each level of the radix sort keeps its two tables of bucket bounds on the
+// stack, about 4 KiB, and a level splits its keys into two buckets or more
+// (bytes that all of them share are skipped, not a level each). Keys still
+// together after kMaxRadixLevels levels go to a comparison sort instead,
+// which gives them the same order with a stack that grows only with the
+// logarithm of their number. So loading needs at most about 300 KiB of stack
+// whatever the entries: well within a limit of 512 KiB, a sixteenth of the
+// stack a program is usually given. Only entries that are prefixes of one
+// another by the dozen, each split off from the rest at a level of its own,
+// get this deep.
+constexpr std::size_t kMaxRadixLevels = 64;
 
 // The rank of a byte in the order: the end of the entry first, then the bytes
 // by their unsigned value.
@@ -52,12 +56,61 @@ bool ordersBefore(Key a, Key b, std::size_t depth) {
   }
 }
 
+// The order of the two entries: below 0 when a's orders first, 0 when they
+// are equal, above 0 when b's orders first.
+int compareEntries(Key a, Key b) {
+  for (std::size_t i = 0;; ++i) {
+    if (a[i] != b[i]) return rankOf(a[i]) < rankOf(b[i]) ? -1 : 1;
+    if (a[i] == '\n') return 0;
+  }
+}
+
 // True when the two entries, which share their first depth bytes, are equal.
 bool sameEntryFrom(Key a, Key b, std::size_t depth) {
   for (std::size_t i = depth;; ++i) {
     if (a[i] != b[i]) return false;
     if (a[i] == '\n') return true;
   }
+}
+
+// The number of bytes from depth on where the entry at b agrees with the
+// entry at a, which goes on for at least limit bytes from there without
+// ending. b is not read past the end of its entry: its bytes are first
+// searched for that end; then, where the two do not agree on all the bytes
+// both are known to hold, compared eight at a time for the first difference.
+std::size_t agreeingBytes(Key a, Key b, std::size_t depth, std::size_t limit) {
+  a += depth;
+  b += depth;
+  if (const void* end = std::memchr(b, '\n', limit)) {
+    limit = static_cast<std::size_t>(static_cast<Key>(end) - b);
+  }
+  if (std::memcmp(a, b, limit) == 0) return limit;
+  std::size_t i = 0;
+  for (; i + sizeof(std::uint64_t) <= limit; i += sizeof(std::uint64_t)) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    if (x != y) break;
+  }
+  while (i < limit && a[i] == b[i]) ++i;
+  return i;
+}
+
+// The number of bytes from depth on that the entries of all n keys share
+// before any of them ends. Past them, two of the entries differ, or all end.
+// The first two entries are compared as far as they agree, and each later one
+// with the first only as far as all before it did.
+std::size_t sharedBytes(const Key* keys, std::size_t n, std::size_t depth) {
+  if (n < 2) return 0;
+  const Key first = keys[0] + depth;
+  const Key second = keys[1] + depth;
+  std::size_t shared = 0;
+  while (first[shared] == second[shared] && first[shared] != '\n') ++shared;
+  for (std::size_t i = 2; i < n && shared > 0; ++i) {
+    shared = agreeingBytes(keys[0], keys[i], depth, shared);
+  }
+  return shared;
 }
 
 // Equal entries meet only where the sort finishes a group of keys: in a
@@ -115,18 +168,27 @@ void sortSmall(Key* keys, std::size_t n, std::size_t depth) {
 }
 
 // Sorts the n keys at from, which all share their first depth bytes, by
-// comparing their entries from there on.
+// comparing their entries from the first byte that not all of them share.
 void sortByComparison(Key* keys, std::size_t n, std::size_t depth) {
+  depth += sharedBytes(keys, n, depth);
   std::sort(keys, keys + n, [depth](Key a, Key b) { return ordersBefore(a, b, depth); });
   clearRepeats(keys, n, depth);
 }
 
-// Sorts the n keys at from, which all share their first depth bytes; depth
-// is also the level of the recursion, which looks one byte further at each
-// level. The result ends up at from when intoFrom is set, else at other; the
-// n places of the other buffer are free to use.
-void radixSort(Key* from, Key* other, std::size_t n, std::size_t depth, bool intoFrom) {
-  if (n < kSmallBucket || depth > kMaxRadixDepth) {
+// start[rank + 1] += the number of the n keys whose entry's byte at depth has
+// that rank.
+void countRanks(const Key* keys, std::size_t n, std::size_t depth,
+                std::array<std::size_t, kBuckets + 1>& start) {
+  for (std::size_t i = 0; i < n; ++i) ++start[rankOf(keys[i][depth]) + 1];
+}
+
+// Sorts the n keys at from, which all share their first depth bytes; level
+// is that of the recursion, one deeper for each split of the keys into
+// buckets. The result ends up at from when intoFrom is set, else at other;
+// the n places of the other buffer are free to use.
+void radixSort(Key* from, Key* other, std::size_t n, std::size_t depth, std::size_t level,
+               bool intoFrom) {
+  if (n < kSmallBucket || level > kMaxRadixLevels) {
     if (n < kSmallBucket) {
       sortSmall(from, n, depth);
     } else {
@@ -137,7 +199,16 @@ void radixSort(Key* from, Key* other, std::size_t n, std::size_t depth, bool int
   }
   // start[b] is where bucket b begins; start[b + 1] where it ends.
   std::array<std::size_t, kBuckets + 1> start{};
-  for (std::size_t i = 0; i < n; ++i) ++start[rankOf(from[i][depth]) + 1];
+  countRanks(from, n, depth, start);
+  // Where every entry goes on with the same byte, they are counted again at
+  // the first byte that not all of them share: there they fall into two
+  // buckets or more, or all of them end (the same entry n times).
+  const std::size_t firstRank = rankOf(from[0][depth]);
+  if (firstRank != 0 && start[firstRank + 1] == n) {
+    depth += 1 + sharedBytes(from, n, depth + 1);
+    start.fill(0);
+    countRanks(from, n, depth, start);
+  }
   for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
   std::array<std::size_t, kBuckets + 1> next = start;
   for (std::size_t i = 0; i < n; ++i) other[next[rankOf(from[i][depth])]++] = from[i];
@@ -150,17 +221,42 @@ void radixSort(Key* from, Key* other, std::size_t n, std::size_t depth, bool int
     if (b == 0 || size == 1) {
       if (intoFrom) std::copy(other + start[b], other + start[b + 1], from + start[b]);
     } else if (size > 1) {
-      radixSort(other + start[b], from + start[b], size, depth + 1, !intoFrom);
+      radixSort(other + start[b], from + start[b], size, depth + 1, level + 1, !intoFrom);
     }
   }
 }
 
+// The keys of the two sorted runs of distinct entries [first, middle) and
+// [middle, last), in one sorted run at out with one key of each entry that
+// both hold; returns the end of that run.
+Key* mergeRuns(const Key* first, const Key* middle, const Key* last, Key* out) {
+  const Key* other = middle;
+  while (first != middle && other != last) {
+    const int order = compareEntries(*first, *other);
+    if (order < 0) {
+      *out++ = *first++;
+    } else {
+      if (order == 0) ++first;
+      *out++ = *other++;
+    }
+  }
+  out = std::copy(first, middle, out);
+  return std::copy(other, last, out);
+}
+
 }  // namespace
 
-void sortAndRemoveDuplicates(std::vector<Key>& keys) {
+void sortAndRemoveDuplicates(std::vector<Key>& keys, std::size_t sorted) {
   {
-    std::vector<Key> scratch(keys.size());
-    radixSort(keys.data(), scratch.data(), keys.size(), 0, true);
+    std::vector<Key> scratch(keys.size() - sorted);
+    radixSort(keys.data() + sorted, scratch.data(), scratch.size(), 0, 0, true);
   }
-  keys.erase(std::remove(keys.begin(), keys.end(), nullptr), keys.end());
+  keys.erase(std::remove(keys.begin() + static_cast<std::ptrdiff_t>(sorted), keys.end(), nullptr),
+             keys.end());
+  if (sorted == 0 || sorted == keys.size()) return;
+  std::vector<Key> merged(keys.size());
+  Key* const end =
+      mergeRuns(keys.data(), keys.data() + sorted, keys.data() + keys.size(), merged.data());
+  // Copied back, not swapped, so that the keys keep their room for more.
+  keys.erase(std::copy(merged.data(), end, keys.begin()), keys.end());
 }
