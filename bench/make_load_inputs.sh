@@ -12,6 +12,10 @@
 #   start10.txt, start100.txt, start1000.txt, start10000.txt
 #                  lines that share a start of 10, 100, 1,000 or 10,000
 #                  bytes, each followed by eight random letters: 32.7 MB each
+# A load timed through wordcheck needs a word after the file's name: at the
+# end of its input wordcheck runs one cycle with the empty word, whose
+# suggestions are every entry, held once in the list of suggestions and once
+# in the report, and that, not the load, is then the peak.
 # Usage: bench/make_load_inputs.sh [DIR]
 set -euo pipefail
 dir=${1:-$(mktemp -d /tmp/load-inputs.XXXXXX)}

@@ -28,7 +28,9 @@
 // be held inside their strings, each piece of the text (or, for a text of
 // many pieces, such as one of unknown size, each run of a few pieces) is
 // released as soon as its entries are built, so that the text and the
-// entries' copies of it are never held whole at once.
+// entries' copies of it are never held whole at once: the peak is the text
+// and the copies of one group's entries, a quarter more than the text for a
+// file of four pieces, a thirty-second part more for a large one.
 
 namespace {
 
