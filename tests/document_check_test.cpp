@@ -243,6 +243,16 @@ TEST(CheckDocument, ReadErrorEndsTheReportAfterTheWholeTokens) {
     EXPECT_EQ(wholeBytes, bytesInTextFile(reportFile.str())) << c.before.size();
     EXPECT_NE(std::ferror(document.get()), 0) << c.before.size();
   }
+  // The document is not read again after the error, though a further read
+  // would give more.
+  const OpenFile document = fileFailingOnceAt("cat dog x\n", 4);
+  std::string block;
+  std::string_view unread;
+  std::ostringstream screen;
+  std::uintmax_t wholeBytes = 0;
+  EXPECT_TRUE(
+      checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, nullptr, wholeBytes));
+  EXPECT_EQ(screen.str(), cat);
 #endif
 }
 

@@ -5,6 +5,7 @@
 #ifndef TESTS_SUPPORT_TEST_FILES_H
 #define TESTS_SUPPORT_TEST_FILES_H
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -27,6 +28,12 @@ OpenFile fileHolding(const std::string& bytes);
 // returns those before it and sets the file's error indicator, which stays
 // set. Throws std::runtime_error when no such file can be made.
 OpenFile fileFailingAfter(std::string bytes);
+
+// A file that gives the bytes, except that the read that reaches the byte at
+// position at fails once with EIO, as a passing fault would, and the reads
+// after it go on with the rest. Throws std::runtime_error when no such file
+// can be made.
+OpenFile fileFailingOnceAt(std::string bytes, std::size_t at);
 #endif
 
 #endif  // TESTS_SUPPORT_TEST_FILES_H
