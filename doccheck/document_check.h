@@ -33,11 +33,11 @@ bool startReading(std::FILE& document, std::string& block, std::string_view& unr
 bool readToken(std::FILE& document, std::string& block, std::string_view& unread,
                std::string& word);
 
-// Writes one record for every token of the document, in reading order, then
-// "No misspelled words." when no word was missing and the document was read
-// to its end; after a read error, which leaves the file's error indicator
-// set, the records of the tokens read whole before it are the whole report.
-// The document is read through block and unread, as readToken reads it. Records go to the screen,
+// Writes one record for every token of the document, read through block and
+// unread as readToken reads it, in reading order, then "No misspelled words."
+// when no word was missing and the document was read to its end; after a
+// read error, which leaves the file's error indicator set, the records of the
+// tokens read whole before it are the whole report. Records go to the screen,
 // the report file, or both, as given; a null stream is not written. The report
 // file's record of a missing word has one more empty line after its first
 // line. Every line has reached its destination before the next token is read,
