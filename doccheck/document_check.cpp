@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -92,45 +93,66 @@ bool reportWord(const WordList& dictionary, std::string& word, std::string& buff
 
 }  // namespace
 
-bool Document::startReading() { return readBlock() || !failed(); }
+namespace {
 
-bool Document::readBlock() {
-  if (block_.empty()) block_.resize(kBlockBytes);
-  next_ = 0;
-  end_ = source_.read(block_.data(), block_.size());
-  return end_ > 0;
+// Makes the next block of the document the unread bytes; false when none is
+// left. A file whose end or error has been seen is not read again: a further
+// read could find bytes after a read error, or after the end of a file that
+// has grown.
+bool readBlock(std::FILE& document, std::string& block, std::string_view& unread) {
+  unread = {};
+  if (std::feof(&document) != 0 || std::ferror(&document) != 0) return false;
+  if (block.empty()) block.resize(kBlockBytes);
+  unread = std::string_view(block.data(), std::fread(block.data(), 1, block.size(), &document));
+  return !unread.empty();
 }
 
-bool Document::readToken(std::string& word) {
+// The number of bytes at the front of text that are white space, or that are
+// not, as whiteSpace says.
+std::size_t runLength(std::string_view text, bool whiteSpace) {
+  std::size_t length = 0;
+  while (length < text.size() && isWhiteSpace(text[length]) == whiteSpace) ++length;
+  return length;
+}
+
+}  // namespace
+
+bool startReading(std::FILE& document, std::string& block, std::string_view& unread) {
+  return readBlock(document, block, unread) || std::ferror(&document) == 0;
+}
+
+bool readToken(std::FILE& document, std::string& block, std::string_view& unread,
+               std::string& word) {
   word.clear();
   for (;;) {
-    while (next_ < end_ && isWhiteSpace(block_[next_])) ++next_;
-    if (next_ < end_) break;
-    if (!readBlock()) return false;
+    unread.remove_prefix(runLength(unread, true));
+    if (!unread.empty()) break;
+    if (!readBlock(document, block, unread)) return false;
   }
   for (;;) {
-    const std::size_t from = next_;
-    while (next_ < end_ && !isWhiteSpace(block_[next_])) ++next_;
-    word.append(block_, from, next_ - from);
-    if (next_ < end_) return true;
-    if (!readBlock()) break;
+    const std::size_t length = runLength(unread, false);
+    word.append(unread.data(), length);
+    unread.remove_prefix(length);
+    if (!unread.empty()) return true;
+    if (!readBlock(document, block, unread)) break;
   }
   // The end of the document ends the token; a read error leaves its end
   // unknown.
-  if (!failed()) return true;
+  if (std::ferror(&document) == 0) return true;
   word.clear();
   return false;
 }
 
-bool checkDocument(Document& document, const WordList& dictionary, std::ostream* screen,
-                   std::ostream* reportFile, std::uintmax_t& wholeReportBytes) {
+bool checkDocument(std::FILE& document, std::string& block, std::string_view& unread,
+                   const WordList& dictionary, std::ostream* screen, std::ostream* reportFile,
+                   std::uintmax_t& wholeReportBytes) {
   wholeReportBytes = 0;
   bool misspelled = false;
   std::string word;
   // Each group of lines is made here, so that its memory serves the records
   // that follow.
   std::string buffer;
-  while (document.readToken(word)) {
+  while (readToken(document, block, unread, word)) {
     toUpperWord(word);
     trimToLetters(word);
     if (!reportWord(dictionary, word, buffer, screen, reportFile, wholeReportBytes, misspelled)) {
@@ -139,6 +161,6 @@ bool checkDocument(Document& document, const WordList& dictionary, std::ostream*
   }
   // A document cut short by a read error may have held a missing word after
   // the error.
-  return misspelled || document.failed() ||
+  return misspelled || std::ferror(&document) != 0 ||
          deliver(screen, reportFile, wholeReportBytes, "No misspelled words.\n");
 }

@@ -2,6 +2,7 @@
 // doccheck: checks every word of a document against a dictionary file and
 // reports on the screen, in a report file, or both.
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -49,10 +50,13 @@ void checkDocumentDialogue() {
   writeNow(std::cout, "Input document filename: ");
   std::string documentFilename;
   readAnswer(std::cin, documentFilename);
-  InputFile inFile(documentFilename);
-  if (!inFile.isOpen()) throwIfOpenRanOutOfMemory();
-  Document document(inFile);
-  if (!inFile.isOpen() || !document.startReading()) {
+  InputFile inFile = openInputFile(documentFilename);
+  if (!inFile) throwIfOpenRanOutOfMemory();
+  // The document's reading state: its current block, and what of it is
+  // still to be taken apart.
+  std::string block;
+  std::string_view unread;
+  if (!inFile || !startReading(*inFile, block, unread)) {
     writeNow(std::cout, kDocumentError);
     return;
   }
@@ -95,10 +99,11 @@ void checkDocumentDialogue() {
   std::ostream* screen = outputOption != "F" ? &std::cout : nullptr;
   std::ostream* reportFile = outFile.is_open() ? &outFile : nullptr;
   std::uintmax_t wholeReportBytes = 0;
-  bool written = checkDocument(document, dictionary, screen, reportFile, wholeReportBytes);
+  bool written =
+      checkDocument(*inFile, block, unread, dictionary, screen, reportFile, wholeReportBytes);
   // A read error shows after the records of the tokens read whole before it,
   // in place of the rest of the report.
-  if (document.failed()) writeNow(std::cout, kDocumentError);
+  if (std::ferror(inFile.get()) != 0) writeNow(std::cout, kDocumentError);
   if (outFile.is_open()) {
     // Closed before it is cut back, as closing may still write.
     outFile.close();

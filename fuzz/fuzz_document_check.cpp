@@ -4,13 +4,15 @@
 // the suggestions of the straightforward model, on a dictionary loaded from a
 // file as the program loads it.
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "document_check.h"
-#include "failing_read.h"
+#include "input_file.h"
 #include "load_through_file.h"
 #include "reference.h"
 #include "spellcore/dictionary.h"
@@ -70,12 +72,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const WordList dictionary = loadedThroughFile(input.substr(0, separator));
   const std::string document = input.substr(separator + 1);
 
-  BytesSource bytes(document);
-  Document in(bytes);
+  // The document read from a file in memory, as the program reads its file.
+  std::string bytes = document;
+  const InputFile in(fmemopen(bytes.data(), bytes.size(), "rb"), closeInputFile);
+  if (!in) std::abort();
+  std::string block;
+  std::string_view unread;
   std::ostringstream screen;
   std::ostringstream reportFile;
   std::uintmax_t reportBytes = 0;
-  if (!checkDocument(in, dictionary, &screen, &reportFile, reportBytes)) std::abort();
+  if (!checkDocument(*in, block, unread, dictionary, &screen, &reportFile, reportBytes)) {
+    std::abort();
+  }
   if (reportBytes != reportFile.str().size()) std::abort();
   const std::vector<std::string> tokens = normalisedTokens(document);
   if (screen.str() != expectedReport(tokens, dictionary, false)) std::abort();

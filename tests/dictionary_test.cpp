@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdio>
 #include <new>
 #include <random>
 #include <sstream>
@@ -12,12 +13,13 @@
 #include <vector>
 
 #include "entries.h"
-#include "failing_read.h"
+#include "failing_new.h"
 #include "generated_words.h"
 #include "read_text.h"
 #include "reference.h"
 #include "same_bytes.h"
 #include "temp_dir.h"
+#include "test_files.h"
 
 namespace {
 
@@ -339,6 +341,9 @@ std::string joined(const TextPieces& text) {
 // pieces. The lines read whole before it are kept, the interrupted one is
 // dropped, and the error is told.
 TEST(ReadWholeText, ReadErrorKeepsTheWholeLinesBeforeIt) {
+#ifndef SPELL_FAILING_FILE
+  GTEST_SKIP() << "files whose reading fails are made with the GNU C library";
+#else
   const std::size_t piece = std::size_t{8} << 20;
   const std::string lines = distinctWords(1'200'000, 7);  // just over a piece
   const std::string longLines = "apple\n" + runOf(64'000, 'x') + "\n" + runOf(200'000, 'y') + "\n";
@@ -377,25 +382,37 @@ TEST(ReadWholeText, ReadErrorKeepsTheWholeLinesBeforeIt) {
   };
   for (const bool reserved : {false, true}) {
     for (const auto& c : cases) {
-      BytesSource bytes(c.all.substr(0, c.k), BytesSource::Then::ReadError);
+      const OpenFile file = fileFailingAfter(c.all.substr(0, c.k));
       TextPieces text = {"old"};
       // The loader's room for a file of this size.
       if (reserved) text.front().reserve(c.all.size() + 1);
       const std::string name = "K = " + std::to_string(c.k) + " of " +
                                std::to_string(c.all.size()) + (reserved ? ", reserved" : "");
-      EXPECT_FALSE(readWholeText(bytes, text)) << name;
+      EXPECT_FALSE(readWholeText(*file, text)) << name;
       EXPECT_TRUE(sameBytes(joined(text), wholeLinesOf(c.all, c.k))) << name;
       for (std::size_t i = 0; i < text.size(); ++i) {
         EXPECT_EQ(text[i].back(), '\n') << name << ", piece " << i;
       }
     }
   }
+#endif
 }
 
+// Memory runs out as the first piece grows past its first read: the
+// std::bad_alloc goes on to the caller, and is taken for no end or error.
 TEST(ReadWholeText, RunningOutOfMemoryIsNoReadError) {
-  BytesSource bytes("apple\nbanana\n", BytesSource::Then::OutOfMemory);
+  const OpenFile file = fileHolding(distinctWords(100'000, 7));  // 800 kB
   TextPieces text;
-  EXPECT_THROW(readWholeText(bytes, text), std::bad_alloc);
+  bool ranOut = false;
+  failAllocationsOfAtLeast(std::size_t{128} << 10);
+  try {
+    readWholeText(*file, text);
+  } catch (const std::bad_alloc&) {
+    ranOut = true;
+  }
+  stopFailingAllocations();
+  EXPECT_TRUE(ranOut);
+  EXPECT_EQ(std::ferror(file.get()), 0);
 }
 
 // Each piece but the last ends with a line feed, whatever the lines' lengths,
@@ -408,8 +425,8 @@ TEST(ReadWholeText, FirstPieceWithRoomForTheWholeStreamIsKept) {
   TextPieces text(1);
   text.front().reserve(all.size() + 1);
   const char* const room = text.front().data();
-  BytesSource in(all);
-  EXPECT_TRUE(readWholeText(in, text));
+  const OpenFile in = fileHolding(all);
+  EXPECT_TRUE(readWholeText(*in, text));
   ASSERT_EQ(text.size(), 1U);
   EXPECT_EQ(text.front().data(), room);
   EXPECT_TRUE(sameBytes(text.front(), all));
@@ -426,9 +443,9 @@ TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
       runOf(21'000'000, 'l') + "\n" + runOf(13'400'000, 'm') + "\n" + shortLines,
   };
   for (const std::string& all : bytes) {
-    BytesSource in(all);
+    const OpenFile in = fileHolding(all);
     TextPieces text = {"old"};
-    EXPECT_TRUE(readWholeText(in, text));
+    EXPECT_TRUE(readWholeText(*in, text));
     EXPECT_TRUE(sameBytes(joined(text), all)) << all.size() << " bytes";
     for (std::size_t i = 0; i + 1 < text.size(); ++i) {
       EXPECT_EQ(text[i].back(), '\n') << "piece " << i << " of " << all.size() << " bytes";

@@ -6,28 +6,44 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <ios>
 #include <new>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "failing_read.h"
+#include "failing_new.h"
+#include "input_file.h"
 #include "platform.h"
 #include "same_bytes.h"
+#include "temp_dir.h"
+#include "test_files.h"
 
 namespace {
 
 using namespace std::string_literals;
 
 std::vector<std::string> tokensOf(const std::string& text) {
-  BytesSource bytes(text);
-  Document document(bytes);
+  const OpenFile document = fileHolding(text);
+  std::string block;
+  std::string_view unread;
   std::vector<std::string> tokens;
   std::string word;
-  while (document.readToken(word)) tokens.push_back(word);
+  while (readToken(*document, block, unread, word)) tokens.push_back(word);
   return tokens;
+}
+
+// The pass over a file that holds the text, read from its start.
+bool checkText(const std::string& text, const WordList& dictionary, std::ostream* screen,
+               std::ostream* reportFile, std::uintmax_t& wholeReportBytes) {
+  const OpenFile document = fileHolding(text);
+  std::string block;
+  std::string_view unread;
+  return checkDocument(*document, block, unread, dictionary, screen, reportFile, wholeReportBytes);
 }
 
 TEST(ReadToken, SplitsOnTheSixWhiteSpaceBytes) {
@@ -99,14 +115,11 @@ TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
       {"x dog", x.size() + 25, x + heading + "None\n", x + "\n" + heading},
   };
   for (const auto& c : cases) {
-    BytesSource bytes(c.document);
-    Document document(bytes);
     std::ostringstream screen;
     FillsUp disk(c.room);
     std::ostream reportFile(&disk);
     std::uintmax_t wholeBytes = 0;
-    EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile, wholeBytes))
-        << c.room;
+    EXPECT_FALSE(checkText(c.document, {"CAT", "DOG"}, &screen, &reportFile, wholeBytes)) << c.room;
     EXPECT_EQ(screen.str(), c.screen) << c.document << ", room for " << c.room << " bytes";
     // Counted as a text-mode file holds them.
     EXPECT_EQ(wholeBytes, bytesInTextFile(c.whole))
@@ -130,12 +143,10 @@ TEST(CheckDocument, CountsTheReportFilesWholeLinesWithoutTheScreen) {
       {ca.size() + block.size(), ca + block},
   };
   for (const auto& c : cases) {
-    BytesSource bytes("ca dog");
-    Document document(bytes);
     FillsUp disk(c.room);
     std::ostream reportFile(&disk);
     std::uintmax_t wholeBytes = 12345;  // left from an earlier run: the count starts over
-    EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, nullptr, &reportFile, wholeBytes));
+    EXPECT_FALSE(checkText("ca dog", {"CAT", "DOG"}, nullptr, &reportFile, wholeBytes));
     EXPECT_EQ(wholeBytes, bytesInTextFile(c.whole)) << "room for " << c.room << " bytes";
   }
 }
@@ -158,14 +169,12 @@ TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
       {"", true, "No misspelled words.\n"},
   };
   for (const auto& c : cases) {
-    BytesSource bytes(c.document);
-    Document document(bytes);
     std::ostringstream screen;
     std::ostringstream reportFile;
     reportFile.setstate(std::ios::failbit);
     std::uintmax_t wholeBytes = 12345;
-    EXPECT_FALSE(checkDocument(document, {"CAT", "DOG"}, c.toScreen ? &screen : nullptr,
-                               &reportFile, wholeBytes))
+    EXPECT_FALSE(checkText(c.document, {"CAT", "DOG"}, c.toScreen ? &screen : nullptr, &reportFile,
+                           wholeBytes))
         << c.document;
     EXPECT_EQ(screen.str(), c.screen) << c.document;
     EXPECT_EQ(reportFile.str(), "") << c.document;
@@ -175,12 +184,10 @@ TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
 
 TEST(CheckDocument, ScreenAndFileRecords) {
   const WordList dictionary = {"ACT", "CART", "CAT", "CATS", "DOG", "THE"};
-  BytesSource bytes("The ca --\n");
-  Document document(bytes);
   std::ostringstream screen;
   std::ostringstream reportFile;
   std::uintmax_t wholeBytes = 0;
-  EXPECT_TRUE(checkDocument(document, dictionary, &screen, &reportFile, wholeBytes));
+  EXPECT_TRUE(checkText("The ca --\n", dictionary, &screen, &reportFile, wholeBytes));
   const std::string suggestionsForCa = "Suggestions\n-----------\nCART\nCAT\nCATS\n\n";
   const std::string suggestionsForEmpty =
       "Suggestions\n-----------\nACT\nCART\nCAT\nCATS\nDOG\nTHE\n\n";
@@ -198,8 +205,11 @@ TEST(CheckDocument, ScreenAndFileRecords) {
 // of the tokens read whole before it are the whole report: no closing line
 // claims that nothing was missing.
 TEST(CheckDocument, ReadErrorEndsTheReportAfterTheWholeTokens) {
-  const std::size_t block = std::size_t{64} << 10;
-  const std::string pad(block - 4, ' ');
+#ifndef SPELL_FAILING_FILE
+  GTEST_SKIP() << "files whose reading fails are made with the GNU C library";
+#else
+  const std::size_t blockBytes = std::size_t{64} << 10;
+  const std::string pad(blockBytes - 4, ' ');
   const std::string cat = "CAT is in the dictionary.\n\n";
   const struct {
     std::string before;
@@ -217,43 +227,77 @@ TEST(CheckDocument, ReadErrorEndsTheReportAfterTheWholeTokens) {
       {pad + "cat ", cat},
       {pad + "cat dog", cat},
       {pad + "ca", ""},
-      {pad + "cat" + std::string(block, ' ') + "do", cat},
+      {pad + "cat" + std::string(blockBytes, ' ') + "do", cat},
   };
   for (const auto& c : cases) {
-    BytesSource bytes(c.before, BytesSource::Then::ReadError);
-    Document document(bytes);
+    const OpenFile document = fileFailingAfter(c.before);
+    std::string block;
+    std::string_view unread;
     std::ostringstream screen;
     std::ostringstream reportFile;
     std::uintmax_t wholeBytes = 0;
-    EXPECT_EQ(document.startReading(), !c.before.empty()) << c.before.size();
-    EXPECT_TRUE(checkDocument(document, {"CAT", "DOG"}, &screen, &reportFile, wholeBytes));
+    EXPECT_EQ(startReading(*document, block, unread), !c.before.empty()) << c.before.size();
+    EXPECT_TRUE(
+        checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, &reportFile, wholeBytes));
     EXPECT_EQ(screen.str(), c.screen) << c.before.size();
     EXPECT_EQ(wholeBytes, bytesInTextFile(reportFile.str())) << c.before.size();
-    EXPECT_TRUE(document.failed()) << c.before.size();
+    EXPECT_NE(std::ferror(document.get()), 0) << c.before.size();
   }
+  // The document is not read again after the error, though a further read
+  // would give more.
+  const OpenFile document = fileFailingOnceAt("cat dog x\n", 4);
+  std::string block;
+  std::string_view unread;
+  std::ostringstream screen;
+  std::uintmax_t wholeBytes = 0;
+  EXPECT_TRUE(
+      checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, nullptr, wholeBytes));
+  EXPECT_EQ(screen.str(), cat);
+#endif
 }
 
 // Only a document whose very first read fails cannot be read at all; an
-// empty one can.
-TEST(Document, StartsReadingUnlessTheFirstReadFails) {
-  BytesSource empty("");
-  EXPECT_TRUE(Document(empty).startReading());
-  BytesSource failing("", BytesSource::Then::ReadError);
-  EXPECT_FALSE(Document(failing).startReading());
-  BytesSource one("a", BytesSource::Then::ReadError);
-  EXPECT_TRUE(Document(one).startReading());
+// empty one can, and so can one whose reading fails after its first byte. A
+// folder, where the platform opens it as a file, fails at its first read.
+using Document = TempDirTest;
+
+TEST_F(Document, StartsReadingUnlessTheFirstReadFails) {
+  std::string block;
+  std::string_view unread;
+  EXPECT_TRUE(startReading(*fileHolding(""), block, unread));
+  EXPECT_TRUE(unread.empty());
+  EXPECT_TRUE(startReading(*fileHolding("a b"), block, unread));
+  EXPECT_EQ(unread, "a b");
+  if (const InputFile folder = openInputFile(dir_.string())) {
+    EXPECT_FALSE(startReading(*folder, block, unread));
+  }
+#ifdef SPELL_FAILING_FILE
+  EXPECT_FALSE(startReading(*fileFailingAfter(""), block, unread));
+  EXPECT_TRUE(startReading(*fileFailingAfter("a"), block, unread));
+#endif
 }
 
+// Memory runs out as a long token grows past the first block: the
+// std::bad_alloc goes on to the caller after the records of the tokens before
+// it, and is taken for no end of the document.
 TEST(CheckDocument, RunningOutOfMemoryIsNoEndOfTheDocument) {
-  // The second block's read runs out of memory.
-  BytesSource bytes("cat" + std::string(std::size_t{64} << 10, ' ') + "do",
-                    BytesSource::Then::OutOfMemory);
-  Document document(bytes);
+  const OpenFile document = fileHolding("cat " + std::string(std::size_t{1} << 20, 'x'));
+  std::string block;
+  std::string_view unread;
+  ASSERT_TRUE(startReading(*document, block, unread));
   std::ostringstream screen;
   std::uintmax_t wholeBytes = 0;
-  EXPECT_THROW(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr, wholeBytes),
-               std::bad_alloc);
+  bool ranOut = false;
+  failAllocationsOfAtLeast(std::size_t{128} << 10);
+  try {
+    checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, nullptr, wholeBytes);
+  } catch (const std::bad_alloc&) {
+    ranOut = true;
+  }
+  stopFailingAllocations();
+  EXPECT_TRUE(ranOut);
   EXPECT_EQ(screen.str(), "CAT is in the dictionary.\n\n");
+  EXPECT_EQ(std::ferror(document.get()), 0);
 }
 
 TEST(CheckDocument, ClosingLineOnlyWhenNothingIsMissing) {
@@ -270,11 +314,9 @@ TEST(CheckDocument, ClosingLineOnlyWhenNothingIsMissing) {
        "-----------\nNone\n\n"},
   };
   for (const auto& c : cases) {
-    BytesSource bytes(c.document);
-    Document document(bytes);
     std::ostringstream screen;
     std::uintmax_t wholeBytes = 0;
-    EXPECT_TRUE(checkDocument(document, {"CAT", "DOG"}, &screen, nullptr, wholeBytes));
+    EXPECT_TRUE(checkText(c.document, {"CAT", "DOG"}, &screen, nullptr, wholeBytes));
     EXPECT_EQ(screen.str(), c.screen) << c.document;
   }
 }

@@ -388,18 +388,18 @@ void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename)
   const auto writeError = [&] {
     std::cout << "Error: Failed to open dictionary file " + dictionaryFilename + '\n' << std::flush;
   };
-  InputFile inFile(dictionaryFilename);
+  InputFile inFile = openInputFile(dictionaryFilename);
   // The C library reports a lack of memory for the file's structure as a
   // failed open: the error number tells the two apart.
-  if (!inFile.isOpen() && errno == ENOMEM) reportLackOfMemoryAsNewDoes();
-  if (!inFile.isOpen()) {
+  if (!inFile && errno == ENOMEM) reportLackOfMemoryAsNewDoes();
+  if (!inFile) {
     writeError();
     return;
   }
   TextPieces text;
   reserveForFile(text, dictionaryFilename);
-  const bool whole = readWholeText(inFile, text);
-  inFile.close();
+  const bool whole = readWholeText(*inFile, text);
+  inFile.reset();
   if (!whole) writeError();
   // A read error before the first line ended leaves the list as it was, as a
   // file that cannot be opened does.

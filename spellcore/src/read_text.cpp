@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -59,7 +60,7 @@ void reserveForFile(TextPieces& text, const std::string& filename) {
   text.front().reserve(static_cast<std::size_t>(piece) + 1);
 }
 
-bool readWholeText(ByteSource& in, TextPieces& text) {
+bool readWholeText(std::FILE& in, TextPieces& text) {
   std::string first = text.empty() ? std::string() : std::move(text.front());
   first.clear();
   const std::size_t pieceBytes =
@@ -92,16 +93,19 @@ bool readWholeText(ByteSource& in, TextPieces& text) {
     // piece's room that the text never reaches is never touched.
     const std::size_t wanted = std::min(room - held, kReadBytes);
     piece.resize(held + wanted);
-    const std::size_t copied = in.read(piece.data() + held, wanted);
+    // The C library's read tells an error from the end by the file's error
+    // indicator, on every platform; a folder opened as a file fails here too.
+    const std::size_t copied = std::fread(piece.data() + held, 1, wanted, &in);
     piece.resize(held + copied);
     const std::size_t found = lastLineFeedIn(piece, held, copied);
     if (found != std::string::npos) lastLineFeed = found;
     if (copied < wanted) break;
   }
-  if (in.failed()) {
+  const bool failed = std::ferror(&in) != 0;
+  if (failed) {
     // The line that the error interrupted is dropped: its end was never read.
     text.back().resize(lastLineFeed == std::string::npos ? 0 : lastLineFeed + 1);
   }
   if (text.back().empty()) text.pop_back();
-  return !in.failed();
+  return !failed;
 }

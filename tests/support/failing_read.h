@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Sources of bytes and stream buffers whose reading fails part-way: as a file
-// on a failing disk, or as a read that runs out of memory.
+// Stream buffers whose reading fails part-way: as a file on a failing disk, or
+// as a read that runs out of memory.
 #ifndef TESTS_SUPPORT_FAILING_READ_H
 #define TESTS_SUPPORT_FAILING_READ_H
 
@@ -12,8 +12,6 @@
 #include <string>
 #include <type_traits>
 #include <utility>
-
-#include "input_file.h"
 
 // Serves the bytes it was given, blockBytes at a time (all at once by
 // default), as a file's buffer holds one block after another, then throws
@@ -55,37 +53,5 @@ class ThrowingRead : public std::streambuf {
 using FailingRead = ThrowingRead<std::ios_base::failure>;
 // Memory running out while the buffer refills.
 using OutOfMemoryRead = ThrowingRead<std::bad_alloc>;
-
-// Serves the bytes it was given, as many as each read asks for, then either
-// reports their end, or a read error, or throws std::bad_alloc as a read that
-// runs out of memory. The read that reaches the end of the bytes comes short,
-// with the bytes before the error, as a file's does.
-class BytesSource : public ByteSource {
- public:
-  enum class Then { End, ReadError, OutOfMemory };
-
-  explicit BytesSource(std::string bytes, Then then = Then::End)
-      : bytes_(std::move(bytes)), then_(then) {}
-
-  std::size_t read(char* to, std::size_t count) override {
-    if (ended_) return 0;
-    const std::size_t served = std::min(count, bytes_.size() - next_);
-    bytes_.copy(to, served, next_);
-    next_ += served;
-    if (served == count) return served;
-    if (then_ == Then::OutOfMemory) throw std::bad_alloc();
-    ended_ = true;
-    failed_ = then_ == Then::ReadError;
-    return served;
-  }
-  bool failed() const override { return failed_; }
-
- private:
-  std::string bytes_;
-  Then then_;
-  std::size_t next_ = 0;
-  bool ended_ = false;
-  bool failed_ = false;
-};
 
 #endif  // TESTS_SUPPORT_FAILING_READ_H
