@@ -101,8 +101,14 @@ void checkDocumentDialogue() {
 
   std::ostream* screen = outputOption != "F" ? &std::cout : nullptr;
   std::ostream* reportFile = outFile.is_open() ? &outFile : nullptr;
+  // The copies take turns line by line wherever they may meet in one stream:
+  // a terminal, a pipe, /dev/stdout or any other file that is not a regular
+  // one.
+  const Turns turns = reportFile != nullptr && isRegularFile(*outFile.rdbuf(), reportFilename)
+                          ? Turns::byRecord
+                          : Turns::byLine;
   std::uintmax_t wholeReportBytes = 0;
-  bool written = checkDocument(inFile, dictionary, screen, reportFile, wholeReportBytes);
+  bool written = checkDocument(inFile, dictionary, screen, reportFile, turns, wholeReportBytes);
   if (outFile.is_open()) {
     // Closed before it is cut back, as closing may still write.
     outFile.close();

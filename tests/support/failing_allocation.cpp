@@ -16,11 +16,19 @@
 //                            closes it but returns EOF with errno EIO, as on
 //                            a network file system that writes the data back
 //                            only when the file is closed, and fails then;
+//   SPELL_KILL_AT_WRITE=N    the process is killed (SIGKILL) as it makes its
+//                            N-th call of write or writev, before that call
+//                            writes anything: what a kill leaves, at each
+//                            point between two writes, without timing;
 //   SPELL_COUNT_ALLOCATIONS=FILE  at exit, the number of allocation calls made
 //                            is written to FILE.
 //
 // Every other call is served by the C library itself.
 #include <dlfcn.h>
+#include <sys/types.h>
+#include <sys/uio.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <cstddef>
@@ -50,7 +58,9 @@ long failingAllocation = 0;
 long failingFrom = 0;
 long failingOpen = 0;
 long failingClose = 0;
+long killingWrite = 0;
 long allocations = 0;
+long writes = 0;
 long opens = 0;
 // The file whose closing must fail, once it is open.
 std::FILE* failingCloseFile = nullptr;
@@ -62,6 +72,13 @@ void readSettings() {
   failingFrom = numberFromEnvironment("SPELL_FAIL_ALLOCATIONS_FROM");
   failingOpen = numberFromEnvironment("SPELL_FAIL_OPEN");
   failingClose = numberFromEnvironment("SPELL_FAIL_CLOSE");
+  killingWrite = numberFromEnvironment("SPELL_KILL_AT_WRITE");
+}
+
+// Kills the process when this call of write or writev is the chosen one.
+void killAtTheChosenWrite() {
+  readSettings();
+  if (++writes == killingWrite) std::raise(SIGKILL);
 }
 
 // True when this call is one that must fail.
@@ -86,6 +103,8 @@ struct Settings {
 
 using Open = std::FILE* (*)(const char*, const char*);
 using Close = int (*)(std::FILE*);
+using Write = ssize_t (*)(int, const void*, std::size_t);
+using WriteVector = ssize_t (*)(int, const struct iovec*, int);
 
 // The C library's function of that name, unless this call is the one that
 // must fail.
@@ -140,6 +159,16 @@ int fclose(std::FILE* file) {
   failingCloseFile = nullptr;
   errno = EIO;
   return EOF;
+}
+
+ssize_t write(int descriptor, const void* bytes, std::size_t count) {
+  killAtTheChosenWrite();
+  return reinterpret_cast<Write>(dlsym(RTLD_NEXT, "write"))(descriptor, bytes, count);
+}
+
+ssize_t writev(int descriptor, const struct iovec* pieces, int count) {
+  killAtTheChosenWrite();
+  return reinterpret_cast<WriteVector>(dlsym(RTLD_NEXT, "writev"))(descriptor, pieces, count);
 }
 
 }  // extern "C"
