@@ -206,7 +206,7 @@ TEST_F(DoccheckTest, LongReportToBothOnARegularFileAndOnOneStream) {
   for (const Record* record : records) {
     screen += record->first;
     file += record->first;
-    oneStream += record->first + record->first;
+    oneStream.append(record->first).append(record->first);
     if (!record->missing) {
       screen += "\n";
       file += "\n";
@@ -214,12 +214,12 @@ TEST_F(DoccheckTest, LongReportToBothOnARegularFileAndOnOneStream) {
       continue;
     }
     screen += heading;
-    file += "\n" + heading;
-    oneStream += heading + "\n" + heading;
+    file.append("\n").append(heading);
+    oneStream.append(heading).append("\n").append(heading);
     for (const std::string& line : record->suggestions) {
       screen += line;
       file += line;
-      oneStream += line + line;
+      oneStream.append(line).append(line);
     }
     screen += "\n";
     file += "\n";

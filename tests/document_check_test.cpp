@@ -207,18 +207,20 @@ TEST(CheckDocument, ScreenAndFileRecords) {
   const std::string suggestionsForCa = "Suggestions\n-----------\nCART\nCAT\nCATS\n\n";
   const std::string suggestionsForEmpty =
       "Suggestions\n-----------\nACT\nCART\nCAT\nCATS\nDOG\nTHE\n\n";
+  const std::string screenReport = "THE is in the dictionary.\n\nCA is not in the dictionary.\n" +
+                                   suggestionsForCa + " is not in the dictionary.\n" +
+                                   suggestionsForEmpty;
+  const std::string fileReport = "THE is in the dictionary.\n\nCA is not in the dictionary.\n\n" +
+                                 suggestionsForCa + " is not in the dictionary.\n\n" +
+                                 suggestionsForEmpty;
   for (const Turns turns : {Turns::byLine, Turns::byRecord}) {
     std::istringstream document("The ca --\n");
     std::ostringstream screen;
     std::ostringstream reportFile;
     std::uintmax_t wholeBytes = 0;
     EXPECT_TRUE(checkDocument(document, dictionary, &screen, &reportFile, turns, wholeBytes));
-    EXPECT_EQ(screen.str(), "THE is in the dictionary.\n\nCA is not in the dictionary.\n" +
-                                suggestionsForCa + " is not in the dictionary.\n" +
-                                suggestionsForEmpty);
-    EXPECT_EQ(reportFile.str(), "THE is in the dictionary.\n\nCA is not in the dictionary.\n\n" +
-                                    suggestionsForCa + " is not in the dictionary.\n\n" +
-                                    suggestionsForEmpty);
+    EXPECT_EQ(screen.str(), screenReport);
+    EXPECT_EQ(reportFile.str(), fileReport);
     EXPECT_EQ(wholeBytes, reportFile.str().size());
   }
 }
