@@ -43,25 +43,10 @@ bool deliver(std::ostream* screen, std::ostream* reportFile, std::uintmax_t& rep
 // With both destinations and a regular report file, the file's copy of the
 // records waits in held until one of its lines must be in the file (a
 // missing word's first line, before its suggestions are computed; the
-// closing line; the end of the report), until doccheck may have to wait for
-// more of the document, or until it holds this many bytes: the file then
-// takes many records in one write. It holds whole records only, so that the
-// file ends at a record's end whenever the run ends.
+// closing line; the end of the report) or until it holds this many bytes:
+// the file then takes many records in one write. It holds whole records
+// only, so that the file ends at a record's end whenever the run ends.
 constexpr std::size_t kHeldBytes = 8192;
-
-// True when the document has the start of a next token at hand, after the
-// white space at hand is skipped: when it does not, the next read may wait
-// for more of the document (from a pipe, say), or find its end. A read error
-// here is left for the reading of the token to find again.
-bool hasTokenAtHand(std::istream& document) {
-  std::streambuf& bytes = *document.rdbuf();
-  try {
-    while (bytes.in_avail() > 0 && isWhiteSpace(bytes.sgetc())) bytes.sbumpc();
-    return bytes.in_avail() > 0;
-  } catch (const std::ios_base::failure&) {
-    return false;
-  }
-}
 
 // Writes what held holds to the report file, as one group of lines, and
 // empties it.
@@ -199,13 +184,7 @@ bool checkDocument(std::istream& document, const WordList& dictionary, std::ostr
   std::string buffer;
   const bool holding = screen != nullptr && reportFile != nullptr && turns == Turns::byRecord;
   std::string held;
-  for (;;) {
-    // What waits for the report file goes there before doccheck may wait.
-    if (!held.empty() && !hasTokenAtHand(document) &&
-        !sendHeld(*reportFile, wholeReportBytes, held)) {
-      return false;
-    }
-    if (!readToken(document, word)) break;
+  while (readToken(document, word)) {
     toUpperWord(word);
     trimToLetters(word);
     const bool reported = holding ? reportWordHeld(dictionary, word, buffer, *screen, *reportFile,

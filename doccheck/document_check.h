@@ -33,8 +33,7 @@ enum class Turns {
   // suggestions are known. The file's copy waits, in whole records, and the
   // file takes what waits in one write: before a missing word's suggestions
   // are computed (its first line then reaches the file after the screen),
-  // when 8 KiB wait, before a read of the document that may have to wait for
-  // its bytes, and at the end. For a report file that cannot be the
+  // when 8 KiB wait, and at the end. For a report file that cannot be the
   // screen's stream, where no order between the two can be seen but what a
   // run ended part-way leaves: each destination at the end of a part, the
   // file behind the screen by 8 KiB of records at most.

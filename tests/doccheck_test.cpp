@@ -645,7 +645,7 @@ TEST_F(DoccheckFaultTest, FullDiskLeavesWholeLinesInTheReportFile) {
     std::string screen;
   } cases[] = {
       {"F", kStartToFile + writeError},
-      {"B", kStartToFile + carts + writeError},
+      {"B", kStartToFile + carts + "No misspelled words.\n" + writeError},
   };
   for (const auto& c : cases) {
     fs::remove(dir_ / "report.txt");

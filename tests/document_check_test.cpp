@@ -16,7 +16,6 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "failing_read.h"
@@ -108,12 +107,11 @@ TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
       {Turns::byLine, "ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n", ca.size() + 25 + 4},
       {Turns::byLine, "x dog", x.size() + 25, x + heading + "None\n", x.size() + 25},
       // Record by record, the file's copy waits until a missing word's first
-      // line, or until the document has no more at hand, and goes out in one
-      // write.
-      {Turns::byRecord, "cat dog cat dog", 0, cat + dog + cat + dog, 0},
-      {Turns::byRecord, "cat dog cat dog", 107, cat + dog + cat + dog, 0},
-      {Turns::byRecord, "cat dog cat dog", 120, cat + dog + cat + dog + "No misspelled words.\n",
-       108},
+      // line or the end of the report, closing line included, and goes out
+      // in one write.
+      {Turns::byRecord, "cat dog cat dog", 0, cat + dog + cat + dog + "No misspelled words.\n", 0},
+      {Turns::byRecord, "cat dog cat dog", 128, cat + dog + cat + dog + "No misspelled words.\n",
+       0},
       {Turns::byRecord, "ca dog cat dog", 0, ca, 0},
       {Turns::byRecord, "ca dog", ca.size(), ca + heading + "CAT\n\n" + dog, ca.size()},
       {Turns::byRecord, "x dog", x.size() + 25, x + heading + "None\n\n" + dog, x.size()},
@@ -181,7 +179,8 @@ TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
       {"cat dog", false, Turns::byLine, ""},
       {"cat dog", false, Turns::byRecord, ""},
       {"cat dog", true, Turns::byLine, cat},
-      {"cat dog", true, Turns::byRecord, cat + "\nDOG is in the dictionary.\n\n"},
+      {"cat dog", true, Turns::byRecord,
+       cat + "\nDOG is in the dictionary.\n\nNo misspelled words.\n"},
       {"x dog", false, Turns::byLine, ""},
       {"x dog", true, Turns::byLine, x},
       {"x dog", true, Turns::byRecord, x},
@@ -254,7 +253,7 @@ TEST(CheckDocument, BothDestinationsOnOneStreamShowTheTurns) {
            "\n" + heading + cats + "\n" + "X is not in the dictionary.\n" + heading + none + "\n" +
            "\n" + heading + none + "\n"},
       {"the", Turns::byLine, the + the + "\n\n" + clean + clean},
-      {"the", Turns::byRecord, the + "\n" + the + "\n" + clean + clean},
+      {"the", Turns::byRecord, the + "\n" + clean + the + "\n" + clean},
   };
   for (const auto& c : cases) {
     std::istringstream document(c.document);
@@ -279,48 +278,13 @@ TEST(CheckDocument, FileCopiesWaitUpTo8KiB) {
   for (int i = 0; i < 3; ++i) expected += batch + batch;
   std::string rest;
   for (int i = 0; i < 1000 - 3 * 304; ++i) rest += cat;
-  expected += rest + rest + clean + clean;
+  expected += rest + clean + rest + clean;
   std::istringstream in(document);
   std::ostringstream both;
   std::uintmax_t wholeBytes = 0;
   EXPECT_TRUE(checkDocument(in, {"CAT"}, &both, &both, Turns::byRecord, wholeBytes));
   EXPECT_TRUE(sameBytes(both.str(), expected));
   EXPECT_EQ(wholeBytes, expected.size() / 2);
-}
-
-// A document that comes a line at a time, as from a pipe that a slow writer
-// fills: once a line is read, nothing more is at hand.
-class LineAtATime : public std::streambuf {
- public:
-  explicit LineAtATime(std::vector<std::string> lines) : lines_(std::move(lines)) {}
-
- protected:
-  int_type underflow() override {
-    if (next_ == lines_.size()) return traits_type::eof();
-    std::string& line = lines_[next_++];
-    setg(line.data(), line.data(), line.data() + line.size());
-    return traits_type::to_int_type(line.front());
-  }
-
- private:
-  std::vector<std::string> lines_;
-  std::size_t next_ = 0;
-};
-
-// Record by record, what waits for the file goes there before doccheck may
-// have to wait for more of the document: a user who watches the file sees
-// every record of what has come so far.
-TEST(CheckDocument, FileCopiesGoOutBeforeTheDocumentMayKeepDoccheckWaiting) {
-  LineAtATime lines({"the cat\n", "ca\n", "the\n"});
-  std::istream document(&lines);
-  std::ostringstream both;
-  std::uintmax_t wholeBytes = 0;
-  EXPECT_TRUE(checkDocument(document, {"CAT", "THE"}, &both, &both, Turns::byRecord, wholeBytes));
-  const std::string the = "THE is in the dictionary.\n\n";
-  const std::string cat = "CAT is in the dictionary.\n\n";
-  const std::string ca = "CA is not in the dictionary.\n";
-  const std::string block = "Suggestions\n-----------\nCAT\n\n";
-  EXPECT_EQ(both.str(), the + cat + the + cat + ca + ca + block + "\n" + block + the + the);
 }
 
 // The report file is taken for a regular file only when the open stream can
