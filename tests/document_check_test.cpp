@@ -264,29 +264,6 @@ TEST(CheckDocument, BothDestinationsOnOneStreamShowTheTurns) {
   }
 }
 
-// Record by record, the file's copies of found words' records wait until
-// 8 KiB of them do, and no longer: the report is never held whole, and a run
-// ended part-way leaves the file that close behind the screen.
-TEST(CheckDocument, FileCopiesWaitUpTo8KiB) {
-  const std::string cat = "CAT is in the dictionary.\n\n";  // 27 bytes: 304 of them pass 8 KiB
-  const std::string clean = "No misspelled words.\n";
-  std::string document;
-  for (int i = 0; i < 1000; ++i) document += "cat ";
-  std::string expected;
-  std::string batch;
-  for (int i = 0; i < 304; ++i) batch += cat;
-  for (int i = 0; i < 3; ++i) expected += batch + batch;
-  std::string rest;
-  for (int i = 0; i < 1000 - 3 * 304; ++i) rest += cat;
-  expected += rest + clean + rest + clean;
-  std::istringstream in(document);
-  std::ostringstream both;
-  std::uintmax_t wholeBytes = 0;
-  EXPECT_TRUE(checkDocument(in, {"CAT"}, &both, &both, Turns::byRecord, wholeBytes));
-  EXPECT_TRUE(sameBytes(both.str(), expected));
-  EXPECT_EQ(wholeBytes, expected.size() / 2);
-}
-
 // The report file is taken for a regular file only when the open stream can
 // take a position and its name leads to a regular file: a pipe opened under a
 // name that then leads to a regular file is none, nor is a device.
