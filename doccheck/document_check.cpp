@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "document_check.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -40,59 +39,6 @@ bool deliver(std::ostream* screen, std::ostream* reportFile, std::uintmax_t& rep
   return deliver(screen, reportFile, reportBytes, text, text);
 }
 
-// With both destinations and a regular report file, the file's copy of the
-// records waits in held until one of its lines must be in the file (a
-// missing word's first line, before its suggestions are computed; the
-// closing line; the end of the report) or until it holds this many bytes:
-// the file then takes many records in one write. It holds whole records
-// only, so that the file ends at a record's end whenever the run ends.
-constexpr std::size_t kHeldBytes = 8192;
-
-// Writes what held holds to the report file, as one group of lines, and
-// empties it.
-bool sendHeld(std::ostream& reportFile, std::uintmax_t& reportBytes, std::string& held) {
-  const bool sent = deliver(nullptr, &reportFile, reportBytes, {}, held);
-  held.clear();
-  return sent;
-}
-
-// Writes screenText to the screen and adds fileText to what waits for the
-// report file, which is sent when now is true or when enough waits. A text
-// too long to wait goes to the file at once, without a copy, when nothing
-// waits before it.
-bool deliverHeld(std::ostream& screen, std::ostream& reportFile, std::uintmax_t& reportBytes,
-                 std::string& held, std::string_view screenText, std::string_view fileText,
-                 bool now) {
-  writeNow(screen, screenText);
-  if (held.empty() && fileText.size() >= kHeldBytes) {
-    return deliver(nullptr, &reportFile, reportBytes, {}, fileText);
-  }
-  held += fileText;
-  return (!now && held.size() < kHeldBytes) || sendHeld(reportFile, reportBytes, held);
-}
-
-// The record of one normalised word to both destinations and a regular
-// report file: the screen takes each part of it in one write, and the file's
-// copy waits in held as long as it may. Returns false when the report file
-// failed. Sets misspelled when the word is missing.
-bool reportWordHeld(const WordList& dictionary, std::string& word, std::string& buffer,
-                    std::ostream& screen, std::ostream& reportFile, std::uintmax_t& reportBytes,
-                    std::string& held, bool& misspelled) {
-  if (isInDictionary(dictionary, word)) {
-    buffer.assign(word).append(" is in the dictionary.\n\n");
-    return deliverHeld(screen, reportFile, reportBytes, held, buffer, buffer, false);
-  }
-  misspelled = true;
-  buffer.assign(word).append(" is not in the dictionary.\n");
-  if (!deliverHeld(screen, reportFile, reportBytes, held, buffer, buffer, true)) return false;
-  SuggestionList suggestions;
-  suggestWords(dictionary, suggestions, word);
-  buffer.assign(1, '\n');
-  appendSuggestionBlock(buffer, suggestions);
-  const std::string_view fileText = buffer;
-  return deliverHeld(screen, reportFile, reportBytes, held, fileText.substr(1), fileText, false);
-}
-
 // The suggestion lines of a missing word's record and its closing empty line,
 // when the report goes to both destinations: they take turns line by line, so
 // that the order holds even when both are one stream. Each line is made in
@@ -113,14 +59,14 @@ bool deliverSuggestionsToBoth(std::ostream& screen, std::ostream& reportFile,
 }
 
 // Writes the record of one normalised word, each group of its lines made in
-// buffer, to one destination, or to both taking turns line by line; returns
-// false when the report file failed. Sets misspelled when the word is
-// missing. To one destination, the lines that follow one another with no
-// work between them go out in one write.
+// buffer; returns false when the report file failed. Sets misspelled when the
+// word is missing. Unless the screen and the file take turns line by line,
+// the lines that follow one another with no work between them go out to each
+// destination in one write.
 bool reportWord(const WordList& dictionary, std::string& word, std::string& buffer,
-                std::ostream* screen, std::ostream* reportFile, std::uintmax_t& reportBytes,
-                bool& misspelled) {
-  const bool byLine = screen != nullptr && reportFile != nullptr;
+                std::ostream* screen, std::ostream* reportFile, Turns turns,
+                std::uintmax_t& reportBytes, bool& misspelled) {
+  const bool byLine = screen != nullptr && reportFile != nullptr && turns == Turns::byLine;
   if (isInDictionary(dictionary, word)) {
     buffer.assign(word).append(" is in the dictionary.\n");
     if (byLine) {
@@ -182,22 +128,13 @@ bool checkDocument(std::istream& document, const WordList& dictionary, std::ostr
   // Each group of lines is made here, so that its memory serves the records
   // that follow.
   std::string buffer;
-  const bool holding = screen != nullptr && reportFile != nullptr && turns == Turns::byRecord;
-  std::string held;
   while (readToken(document, word)) {
     toUpperWord(word);
     trimToLetters(word);
-    const bool reported = holding ? reportWordHeld(dictionary, word, buffer, *screen, *reportFile,
-                                                   wholeReportBytes, held, misspelled)
-                                  : reportWord(dictionary, word, buffer, screen, reportFile,
-                                               wholeReportBytes, misspelled);
-    if (!reported) return false;
+    if (!reportWord(dictionary, word, buffer, screen, reportFile, turns, wholeReportBytes,
+                    misspelled)) {
+      return false;
+    }
   }
-  const std::string_view closingLine = "No misspelled words.\n";
-  if (holding) {
-    if (misspelled) return sendHeld(*reportFile, wholeReportBytes, held);
-    return deliverHeld(*screen, *reportFile, wholeReportBytes, held, closingLine, closingLine,
-                       true);
-  }
-  return misspelled || deliver(screen, reportFile, wholeReportBytes, closingLine);
+  return misspelled || deliver(screen, reportFile, wholeReportBytes, "No misspelled words.\n");
 }

@@ -28,15 +28,13 @@ enum class Turns {
   // destinations are one stream, as a terminal or a pipe named as the report
   // file is.
   byLine,
-  // The screen takes each part of a record in one write: a found word's
-  // record, a missing word's first line, the rest of its record once its
-  // suggestions are known. The file's copy waits, in whole records, and the
-  // file takes what waits in one write: before a missing word's suggestions
-  // are computed (its first line then reaches the file after the screen),
-  // when 8 KiB wait, and at the end. For a report file that cannot be the
-  // screen's stream, where no order between the two can be seen but what a
-  // run ended part-way leaves: each destination at the end of a part, the
-  // file behind the screen by 8 KiB of records at most.
+  // Each destination takes its part of a record in one write: the first line
+  // goes to the screen and then to the file, and for a missing word the rest
+  // of its record follows the same way once its suggestions are known. For a
+  // report file that cannot be the screen's stream, where no order between
+  // the two can be seen but the writes' own: a run ended at any point leaves
+  // each destination at the end of one of those parts, the screen one part
+  // ahead of the file at most.
   byRecord,
 };
 
@@ -52,16 +50,16 @@ bool isRegularFile(std::filebuf& opened, const std::string& filename);
 // "No misspelled words." when no word was missing. Records go to the screen,
 // the report file, or both, as given; a null stream is not written. The report
 // file's record of a missing word has one more empty line after its first
-// line. A missing word's first line has reached each destination before its
-// suggestions are computed. To one destination, each record goes out in one
-// write, a missing word's in two (the first line and the rest), and has
-// reached it before the next token is read; to both, as turns says.
+// line. Every line has reached its destination before the next token is read,
+// and a missing word's first line before its suggestions are computed. Each
+// destination takes a found word's record in one write and a missing word's in
+// two, the first line and the rest, unless both take turns line by line.
 //
 // Returns false as soon as a write to the report file fails; nothing more is
 // written then. wholeReportBytes counts the bytes that the report file has
 // taken, in whole lines; after a failed write the file holds them and maybe
 // part of what that write held. The screen has by then taken its copy of
-// those lines.
+// that write's lines.
 bool checkDocument(std::istream& document, const WordList& dictionary, std::ostream* screen,
                    std::ostream* reportFile, Turns turns, std::uintmax_t& wholeReportBytes);
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 // doccheck: checks every word of a document against a dictionary file and
 // reports on the screen, in a report file, or both.
-#include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -48,27 +46,10 @@ bool isAccepted(const std::string& outputOption) {
 
 // Cuts the report file back to the lines that reached it whole, after a
 // write to it failed part-way: the rest of a line would pass for a record.
-// The file holds the wholeBytes that its stream took in whole writes, and
-// maybe part of the write that failed, which can hold many lines: those of
-// them that reached the file whole stay. Only a regular file can be cut; a
-// device or a pipe is left as it is.
+// Only a regular file can be cut; a device or a pipe is left as it is.
 void keepWholeLines(const std::string& reportFilename, std::uintmax_t wholeBytes) {
   std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(reportFilename, error);
-  if (error || size <= wholeBytes) return;
-  std::uintmax_t keep = wholeBytes;
-  std::ifstream report(reportFilename, std::ios::binary);
-  report.seekg(static_cast<std::streamoff>(wholeBytes));
-  std::string piece(std::size_t{1} << 16, '\0');
-  for (std::uintmax_t at = wholeBytes; at < size && report;) {
-    report.read(piece.data(), static_cast<std::streamsize>(piece.size()));
-    const auto got = static_cast<std::size_t>(report.gcount());
-    const std::size_t lineEnd = piece.rfind('\n', got == 0 ? 0 : got - 1);
-    if (got != 0 && lineEnd != std::string::npos) keep = at + lineEnd + 1;
-    at += got;
-    if (got == 0) break;
-  }
-  std::filesystem::resize_file(reportFilename, std::min(keep, size), error);
+  std::filesystem::resize_file(reportFilename, wholeBytes, error);
 }
 
 // The whole dialogue and the pass over the document.

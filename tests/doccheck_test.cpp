@@ -560,13 +560,10 @@ TEST_F(DoccheckFaultTest, FileThatFailsToCloseFailsOnlyTheReport) {
 }
 
 // The run is killed at each of its writes in turn. To a regular report file,
-// the screen takes each part of a record in one write, a found word's record,
-// a missing word's first line, the rest of its record; the file takes in one
-// write what has waited for it, in whole parts, before each missing word's
-// suggestions are computed and at the end. Whenever the run is killed, each
-// destination ends at the end of a part, the file no further than the screen,
-// and with the first line of every missing word whose suggestions the screen
-// shows.
+// each destination takes each part of a record in one write, the screen
+// first: a found word's record, a missing word's first line, the rest of its
+// record. Whenever the run is killed, each destination ends at the end of
+// one of its parts, and the file is as far as the screen or one part behind.
 TEST_F(DoccheckFaultTest, KillLeavesEachDestinationAtTheEndOfAPart) {
 #ifndef FAILING_ALLOCATION
   GTEST_SKIP() << "no library can be preloaded before the sanitizers' own";
@@ -609,13 +606,9 @@ TEST_F(DoccheckFaultTest, KillLeavesEachDestinationAtTheEndOfAPart) {
     ASSERT_GE(inFile, 0) << "killed at write " << n << ":\n" << readFile("report.txt");
     // Killed during the prompts, the screen shows no part of the report.
     const long onScreen = std::max(shown - static_cast<long>(prompts.size()), 0L);
-    EXPECT_LE(inFile, onScreen) << "killed at write " << n;
-    for (const long firstLine : {1L, 3L}) {
-      if (onScreen > firstLine + 1) {
-        EXPECT_GT(inFile, firstLine) << "killed at write " << n << ": " << onScreen
-                                     << " parts on the screen, " << inFile << " in the file";
-      }
-    }
+    EXPECT_TRUE(inFile == onScreen || inFile + 1 == onScreen)
+        << "killed at write " << n << ": " << onScreen << " parts on the screen, " << inFile
+        << " in the file";
     if (ended) {
       EXPECT_EQ(inFile, 5);
     }
@@ -627,15 +620,12 @@ TEST_F(DoccheckFaultTest, KillLeavesEachDestinationAtTheEndOfAPart) {
 // The report file may not grow past one block of 512 bytes, and a write past
 // it fails as on a full disk (the signal that would end the program instead
 // is ignored). The file is then cut back to the lines that reached it whole,
-// as the screen shows whole lines only. With both destinations and a
-// regular report file, the file's copies of the found words' records wait
-// for one write, which fails: the screen has shown them all.
+// as the screen shows whole lines only: with both destinations, the whole
+// record that the regular file failed to take.
 TEST_F(DoccheckFaultTest, FullDiskLeavesWholeLinesInTheReportFile) {
   std::string carts;
   for (int i = 0; i < 20; ++i) carts += "cart\n";
   writeFile("carts.txt", carts);
-  carts.clear();
-  for (int i = 0; i < 20; ++i) carts += "CART is in the dictionary.\n\n";
   const std::string record = "CART is in the dictionary.\n\n";  // 28 bytes: 18 fit, and 8 more
   std::string records;
   for (int i = 0; i < 18; ++i) records += record;
@@ -645,7 +635,7 @@ TEST_F(DoccheckFaultTest, FullDiskLeavesWholeLinesInTheReportFile) {
     std::string screen;
   } cases[] = {
       {"F", kStartToFile + writeError},
-      {"B", kStartToFile + carts + "No misspelled words.\n" + writeError},
+      {"B", kStartToFile + records + record + writeError},
   };
   for (const auto& c : cases) {
     fs::remove(dir_ / "report.txt");

@@ -106,18 +106,14 @@ TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
       {Turns::byLine, "ca dog", ca.size() + 25, ca + heading + "CAT\n", ca.size() + 25},
       {Turns::byLine, "ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n", ca.size() + 25 + 4},
       {Turns::byLine, "x dog", x.size() + 25, x + heading + "None\n", x.size() + 25},
-      // Record by record, the file's copy waits until a missing word's first
-      // line or the end of the report, closing line included, and goes out
-      // in one write.
-      {Turns::byRecord, "cat dog cat dog", 0, cat + dog + cat + dog + "No misspelled words.\n", 0},
-      {Turns::byRecord, "cat dog cat dog", 128, cat + dog + cat + dog + "No misspelled words.\n",
-       0},
+      {Turns::byRecord, "cat dog cat dog", 0, cat, 0},
+      {Turns::byRecord, "cat dog cat dog", 26, cat, 0},
+      {Turns::byRecord, "cat dog cat dog", 30, cat + dog, 27},
       {Turns::byRecord, "ca dog cat dog", 0, ca, 0},
-      {Turns::byRecord, "ca dog", ca.size(), ca + heading + "CAT\n\n" + dog, ca.size()},
-      {Turns::byRecord, "x dog", x.size() + 25, x + heading + "None\n\n" + dog, x.size()},
-      {Turns::byRecord, "ca ca", ca.size() + 58, ca + heading + "CAT\n\n" + ca, ca.size()},
-      {Turns::byRecord, "ca ca", ca.size() + 59 + 29,
-       ca + heading + "CAT\n\n" + ca + heading + "CAT\n\n", ca.size() + 59},
+      {Turns::byRecord, "ca dog", ca.size(), ca + heading + "CAT\n\n", ca.size()},
+      {Turns::byRecord, "ca dog", ca.size() + 29, ca + heading + "CAT\n\n", ca.size()},
+      {Turns::byRecord, "ca dog", ca.size() + 30, ca + heading + "CAT\n\n" + dog, ca.size() + 30},
+      {Turns::byRecord, "x dog", x.size() + 25, x + heading + "None\n\n", x.size()},
   };
   for (const auto& c : cases) {
     const std::string name = std::string(c.turns == Turns::byLine ? "by line, " : "by record, ") +
@@ -165,8 +161,8 @@ TEST(CheckDocument, CountsTheReportFilesWholeLinesWithoutTheScreen) {
 
 // A report file whose stream has failed before, even with only its failbit
 // set, takes no line, and none is counted as whole in it: the screen shows
-// what it shows when the first write fails, the first line, or record by
-// record what comes before the first line that the file must take.
+// the first line, or the first record of a found word, as it does when the
+// first write fails.
 TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
   const std::string cat = "CAT is in the dictionary.\n";
   const std::string x = "X is not in the dictionary.\n";
@@ -179,8 +175,7 @@ TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
       {"cat dog", false, Turns::byLine, ""},
       {"cat dog", false, Turns::byRecord, ""},
       {"cat dog", true, Turns::byLine, cat},
-      {"cat dog", true, Turns::byRecord,
-       cat + "\nDOG is in the dictionary.\n\nNo misspelled words.\n"},
+      {"cat dog", true, Turns::byRecord, cat + "\n"},
       {"x dog", false, Turns::byLine, ""},
       {"x dog", true, Turns::byLine, x},
       {"x dog", true, Turns::byRecord, x},
@@ -227,9 +222,8 @@ TEST(CheckDocument, ScreenAndFileRecords) {
 
 // Both destinations as one stream show the order of the writes: line by
 // line, the two copies of each line follow each other; record by record, the
-// screen takes each part of a record (a found word's record, a missing
-// word's first line, the rest of its record), and the file takes what has
-// waited for it with each missing word's first line, and at the end.
+// copies of each part of a record do. A found word's record and a missing
+// word's first line are one part, the rest of its record the next.
 TEST(CheckDocument, BothDestinationsOnOneStreamShowTheTurns) {
   const WordList dictionary = {"CART", "CAT", "CATS", "THE"};
   const std::string the = "THE is in the dictionary.\n";
@@ -249,11 +243,11 @@ TEST(CheckDocument, BothDestinationsOnOneStreamShowTheTurns) {
            "X is not in the dictionary.\nX is not in the dictionary.\n" + heading + "\n" + heading +
            none + none + "\n\n"},
       {"the ca x", Turns::byRecord,
-       the + "\n" + ca + the + "\n" + ca + heading + cats + "\n" + "X is not in the dictionary.\n" +
-           "\n" + heading + cats + "\n" + "X is not in the dictionary.\n" + heading + none + "\n" +
+       the + "\n" + the + "\n" + ca + ca + heading + cats + "\n" + "\n" + heading + cats + "\n" +
+           "X is not in the dictionary.\nX is not in the dictionary.\n" + heading + none + "\n" +
            "\n" + heading + none + "\n"},
       {"the", Turns::byLine, the + the + "\n\n" + clean + clean},
-      {"the", Turns::byRecord, the + "\n" + clean + the + "\n" + clean},
+      {"the", Turns::byRecord, the + "\n" + the + "\n" + clean + clean},
   };
   for (const auto& c : cases) {
     std::istringstream document(c.document);
