@@ -18,6 +18,11 @@
 #   - today's tree built as Debian builds its package (type None, the flags
 #     of dpkg-buildflags with the options that debian/rules sets: -O2)
 #     against the Release build (-O3), checked and compared the same way;
+#   - the report to both destinations against the screen alone, on the large
+#     list: a document of typos, the King James Bible and a document of long
+#     suggestion blocks, the report file a regular file; without --quick,
+#     fails when both take more than 1.4 times the screen's time on the
+#     typos, or 1.7 on the KJV;
 #   - passes over the same missing words against the large list, of two
 #     builds loaded side by side and timed in turns: without --quick, fails
 #     when the Debian build's searches are below 0.95 of the Release build's
@@ -58,10 +63,10 @@ while (($#)); do
   shift
 done
 if ((quick)); then
-  tokens=${tokens:-2000} rounds=1 typos=200 loads=1 runs=1 big_document=2000000
+  tokens=${tokens:-2000} rounds=1 typos=200 loads=1 runs=1 big_document=2000000 blocks=30
   paired_words=5000 paired_turns=9
 else
-  tokens=${tokens:-50000} rounds=11 typos=2000 loads=3 runs=3 big_document=200000000
+  tokens=${tokens:-50000} rounds=11 typos=2000 loads=3 runs=3 big_document=200000000 blocks=10000
   paired_words=20000 paired_turns=21
 fi
 
@@ -150,7 +155,8 @@ declare -A per_core=([today]=$bin/per_core [revision]=$bin/revisions/$commit/per
   [debian]=$bin/debian/per_core [unprefetched]=$bin/unprefetched/per_core)
 declare -A doccheck=([today]=$bin/doccheck/doccheck [revision]=$bin/revisions/$commit/build/doccheck/doccheck
   [debian]=$bin/debian/doccheck/doccheck)
-declare -A label=([today]=today [revision]=$name [debian]="Debian flags" [unprefetched]="no prefetch")
+declare -A label=([today]=today [revision]=$name [debian]="Debian flags" [unprefetched]="no prefetch"
+  [S]=S [B]=B)
 
 echo "== machine"
 echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
@@ -170,6 +176,13 @@ else
 fi
 "$bin/bench/make_document" --text "$work/bible.txt" "$bible_tokens" 0 1 >"$work/kjv.txt"
 echo "   and the King James Bible's first $bible_tokens words, unedited"
+# Words that are no entry of the large list but begin thousands of its
+# entries each: OVE 5,050, UND 3,125, INTE 2,774. Their records are long
+# blocks of suggestions, 3,680 lines each on average.
+awk -v n="$blocks" 'BEGIN { split("ove und inte", p, " ")
+  for (i = 0; i < n; ++i) printf "%s%s", p[i % 3 + 1], (i % 10 == 9 || i == n - 1) ? "\n" : " " }' \
+  >"$work/blocks.txt"
+echo "   and $blocks words that begin thousands of the large list's entries each"
 if ((quick)); then
   miss_lists=("$small" "$large")
   load_lists=("$small" "$large")
@@ -308,7 +321,8 @@ paired_passes() {
 # of each side, and the median and the range of the rounds' ratios, SECOND /
 # FIRST: above 1, FIRST is faster; and the ratio of the two sides' best
 # figures: other work on the machine only ever slows a run down, so the best
-# run of each side is the one it disturbed least.
+# run of each side is the one it disturbed least. Leaves the median ratio in
+# side_ratio.
 side_by_side() {
   local what=$1 unit=$2 measure=$3 first=$4 second=$5 turns=$6 one other best_ratio
   shift 6
@@ -325,16 +339,18 @@ side_by_side() {
     others+=("$other")
     ratios+=("$(awk -v t="$one" -v r="$other" 'BEGIN { printf "%.3f\n", r / t }')")
   done
+  side_ratio=$(median "${ratios[@]}")
   best_ratio=$(awk -v t="$(printf '%s\n' "${ones[@]}" | sort -g | sed -n 1p)" \
     -v r="$(printf '%s\n' "${others[@]}" | sort -g | sed -n 1p)" 'BEGIN { printf "%.3f\n", r / t }')
   printf '%-44s %s %9s %s, %s %9s %s, ratio %s (%s to %s; best %s)\n' "$what" "${label[$first]}" \
     "$(median "${ones[@]}")" "$unit" "${label[$second]}" "$(median "${others[@]}")" "$unit" \
-    "$(median "${ratios[@]}")" "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n 1p)" \
+    "$side_ratio" "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n 1p)" \
     "$(printf '%s\n' "${ratios[@]}" | sort -g | sed -n '$p')" "$best_ratio"
 }
 
 whole_runs=("$large $work/verses.txt S" "$large $work/verses.txt F" "$small $work/typos.txt S"
-  "$large $work/clean.txt S" "$large $work/typos.txt S" "$large $work/kjv.txt S")
+  "$large $work/clean.txt S" "$large $work/typos.txt S" "$large $work/kjv.txt S"
+  "$large $work/typos.txt B" "$large $work/kjv.txt B")
 
 # Checks that today's tree and the OTHER build (revision or debian) agree:
 # the same suggestions, the same loaded lists, the same whole runs.
@@ -404,6 +420,32 @@ paired_passes "the prefetch turned off" today unprefetched "$paired_turns" \
 awk -v r="$paired_ratio" 'BEGIN { exit !(r >= 1.15) }' ||
   { echo "the prefetch makes a miss only $paired_ratio times faster, not 1.15"; exit 1; }
 echo "the prefetch makes a miss $paired_ratio times faster (at least 1.15)"
+
+echo "== the report to both destinations against the screen alone, today's tree: rounds in turns: $rounds"
+# Whole runs of today's doccheck, the screen sent to /dev/null, answering S
+# and then B with a regular report file, which takes each part of a record
+# in one write, as the screen does. Both may take at most 1.4 times the
+# screen's time on the typos, and 1.7 on the KJV, whose 800,000 records are
+# each one write more to a file (F alone takes about 1.45 times S's time
+# there); the figures of a quick run mean nothing, and only a full run
+# judges them. The blocks are shown, not judged: there B writes 474 MB to a
+# file that S does not write at all, which no way of writing can lower.
+both_seconds() {
+  local start=$EPOCHREALTIME
+  "${doccheck[today]}" <"$(answers "$2" "$3" "$1")" >/dev/null
+  awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%.4f\n", end - start }'
+}
+same_reports "$(answers "$large" "$work/blocks.txt" B)" "${doccheck[today]}" "${doccheck[revision]}"
+for document in typos:1.4 kjv:1.7 blocks:none; do
+  bound=${document#*:} document=${document%:*}
+  side_by_side "$(basename "$large"), $document.txt, B against S" s both_seconds S B "$rounds" \
+    "$large" "$work/$document.txt"
+  if ((!quick)) && [[ $bound != none ]]; then
+    awk -v r="$side_ratio" -v b="$bound" 'BEGIN { exit !(r <= b) }' ||
+      { echo "both destinations take $side_ratio times the screen's time on $document.txt, above $bound"; exit 1; }
+    echo "both destinations within $bound times the screen's time on $document.txt"
+  fi
+done
 
 echo "== loading: peak memory of each shape, today's tree and $name (GNU time)"
 for list in "${memory_lists[@]}"; do

@@ -4,9 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <ios>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "console.h"
 #include "platform.h"
@@ -61,16 +65,16 @@ bool deliverSuggestionsToBoth(std::ostream& screen, std::ostream& reportFile,
 
 // Writes the record of one normalised word, each group of its lines made in
 // buffer; returns false when the report file failed. Sets misspelled when the
-// word is missing. With one destination the lines that follow one another
-// with no work between them go out in one write; with both, the screen and
-// the file take turns.
+// word is missing. Unless the screen and the file take turns line by line,
+// the lines that follow one another with no work between them go out to each
+// destination in one write.
 bool reportWord(const WordList& dictionary, std::string& word, std::string& buffer,
-                std::ostream* screen, std::ostream* reportFile, std::uintmax_t& reportBytes,
-                bool& misspelled) {
-  const bool toBoth = screen != nullptr && reportFile != nullptr;
+                std::ostream* screen, std::ostream* reportFile, Turns turns,
+                std::uintmax_t& reportBytes, bool& misspelled) {
+  const bool byLine = screen != nullptr && reportFile != nullptr && turns == Turns::byLine;
   if (isInDictionary(dictionary, word)) {
     buffer.assign(word).append(" is in the dictionary.\n");
-    if (toBoth) {
+    if (byLine) {
       return deliver(screen, reportFile, reportBytes, buffer) &&
              deliver(screen, reportFile, reportBytes, "\n");
     }
@@ -82,13 +86,14 @@ bool reportWord(const WordList& dictionary, std::string& word, std::string& buff
   if (!deliver(screen, reportFile, reportBytes, buffer)) return false;
   SuggestionList suggestions;
   suggestWords(dictionary, suggestions, word);
-  if (toBoth) {
+  if (byLine) {
     return deliverSuggestionsToBoth(*screen, *reportFile, reportBytes, suggestions, buffer);
   }
-  buffer.clear();
-  if (reportFile != nullptr) buffer += '\n';
+  // The file's copy is the screen's after the empty line that its records add.
+  buffer.assign(1, '\n');
   appendSuggestionBlock(buffer, suggestions);
-  return deliver(screen, reportFile, reportBytes, buffer);
+  const std::string_view fileText = buffer;
+  return deliver(screen, reportFile, reportBytes, fileText.substr(1), fileText);
 }
 
 }  // namespace
@@ -143,9 +148,16 @@ bool readToken(std::FILE& document, std::string& block, std::string_view& unread
   return false;
 }
 
+bool isRegularFile(std::filebuf& opened, const std::string& filename) {
+  const auto unknown = std::filebuf::pos_type(std::filebuf::off_type(-1));
+  if (opened.pubseekoff(0, std::ios::cur, std::ios::out) == unknown) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(filename, error);
+}
+
 bool checkDocument(std::FILE& document, std::string& block, std::string_view& unread,
                    const WordList& dictionary, std::ostream* screen, std::ostream* reportFile,
-                   std::uintmax_t& wholeReportBytes) {
+                   Turns turns, std::uintmax_t& wholeReportBytes) {
   wholeReportBytes = 0;
   bool misspelled = false;
   std::string word;
@@ -155,7 +167,8 @@ bool checkDocument(std::FILE& document, std::string& block, std::string_view& un
   while (readToken(document, block, unread, word)) {
     toUpperWord(word);
     trimToLetters(word);
-    if (!reportWord(dictionary, word, buffer, screen, reportFile, wholeReportBytes, misspelled)) {
+    if (!reportWord(dictionary, word, buffer, screen, reportFile, turns, wholeReportBytes,
+                    misspelled)) {
       return false;
     }
   }

@@ -98,9 +98,15 @@ void checkDocumentDialogue() {
 
   std::ostream* screen = outputOption != "F" ? &std::cout : nullptr;
   std::ostream* reportFile = outFile.is_open() ? &outFile : nullptr;
+  // The copies take turns line by line wherever they may meet in one stream:
+  // a terminal, a pipe, /dev/stdout or any other file that is not a regular
+  // one.
+  const Turns turns = reportFile != nullptr && isRegularFile(*outFile.rdbuf(), reportFilename)
+                          ? Turns::byRecord
+                          : Turns::byLine;
   std::uintmax_t wholeReportBytes = 0;
-  bool written =
-      checkDocument(*inFile, block, unread, dictionary, screen, reportFile, wholeReportBytes);
+  bool written = checkDocument(*inFile, block, unread, dictionary, screen, reportFile, turns,
+                               wholeReportBytes);
   // A read error shows after the records of the tokens read whole before it,
   // in place of the rest of the report.
   if (std::ferror(inFile.get()) != 0) writeNow(std::cout, kDocumentError);

@@ -2,7 +2,7 @@
 // The pass over arbitrary document bytes: one record per token, in order, on
 // the screen and in the report file, each naming the normalised token, with
 // the suggestions of the straightforward model, on a dictionary loaded from a
-// file as the program loads it.
+// file as the program loads it, with both ways of taking turns.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -72,21 +72,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const WordList dictionary = loadedThroughFile(input.substr(0, separator));
   const std::string document = input.substr(separator + 1);
 
-  // The document read from a file in memory, as the program reads its file.
-  std::string bytes = document;
-  const InputFile in(fmemopen(bytes.data(), bytes.size(), "rb"), closeInputFile);
-  if (!in) std::abort();
-  std::string block;
-  std::string_view unread;
-  std::ostringstream screen;
-  std::ostringstream reportFile;
-  std::uintmax_t reportBytes = 0;
-  if (!checkDocument(*in, block, unread, dictionary, &screen, &reportFile, reportBytes)) {
-    std::abort();
-  }
-  if (reportBytes != reportFile.str().size()) std::abort();
   const std::vector<std::string> tokens = normalisedTokens(document);
-  if (screen.str() != expectedReport(tokens, dictionary, false)) std::abort();
-  if (reportFile.str() != expectedReport(tokens, dictionary, true)) std::abort();
+  const std::string screenReport = expectedReport(tokens, dictionary, false);
+  const std::string fileReport = expectedReport(tokens, dictionary, true);
+  // Both ways of taking turns give each destination the same bytes.
+  for (const Turns turns : {Turns::byLine, Turns::byRecord}) {
+    // The document read from a file in memory, as the program reads its file.
+    std::string bytes = document;
+    const InputFile in(fmemopen(bytes.data(), bytes.size(), "rb"), closeInputFile);
+    if (!in) std::abort();
+    std::string block;
+    std::string_view unread;
+    std::ostringstream screen;
+    std::ostringstream reportFile;
+    std::uintmax_t reportBytes = 0;
+    if (!checkDocument(*in, block, unread, dictionary, &screen, &reportFile, turns, reportBytes)) {
+      std::abort();
+    }
+    if (reportBytes != reportFile.str().size()) std::abort();
+    if (screen.str() != screenReport) std::abort();
+    if (reportFile.str() != fileReport) std::abort();
+  }
   return 0;
 }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <filesystem>
 #include <optional>
@@ -157,6 +158,80 @@ TEST_F(DoccheckTest, BothDestinationsTakeTurnsOnOneStream) {
     EXPECT_EQ(run.output, kStartToFile + c.screen) << c.document;
     EXPECT_EQ(run.status, 0) << c.document;
   }
+}
+
+// A long report to both: on a regular report file each destination holds its
+// own copy whole, and on /dev/stdout through a pipe the two copies take turns
+// line by line, also around suggestion blocks far longer than any buffer.
+TEST_F(DoccheckTest, LongReportToBothOnARegularFileAndOnOneStream) {
+  // Words that neither begin with a token of the document nor are one edit
+  // from one: they come only in the suggestions of the empty word, after the
+  // others.
+  const std::size_t extraWords = 60'000;
+  std::string extraLines;
+  const std::string generated = distinctWords(extraWords, 8);
+  for (std::size_t at = 0; at < generated.size(); at += 9) {
+    extraLines += "z" + generated.substr(at, 9);
+  }
+  writeFile("many.txt", kDictionary + extraLines);
+  std::vector<std::string> everyWord = {"ACT", "CART", "CAT", "CATS", "DOG", "THE"};
+  const std::string extra = sortedUpperCasedWords(extraWords, 8);
+  for (std::size_t at = 0; at < extra.size(); at += 9) {
+    everyWord.push_back("Z" + extra.substr(at, 8));
+  }
+  // Each record as its lines: the first line, and for a missing word the
+  // suggestions, each without the heading.
+  struct Record {
+    std::string first;
+    std::vector<std::string> suggestions;
+    bool missing;
+  };
+  const Record the{"THE is in the dictionary.\n", {}, false};
+  const Record ca{"CA is not in the dictionary.\n", {"CART\n", "CAT\n", "CATS\n"}, true};
+  const Record dgo{"DGO is not in the dictionary.\n", {"DOG\n"}, true};
+  Record empty{" is not in the dictionary.\n", {}, true};
+  for (const std::string& word : everyWord) empty.suggestions.push_back(word + "\n");
+  std::string document;
+  std::vector<const Record*> records;
+  for (int i = 0; i < 100'000; ++i) {
+    document += i % 25'000 == 0 ? "the ca -- dgo\n" : "the ca dgo\n";
+    for (const Record* record : {&the, &ca}) records.push_back(record);
+    if (i % 25'000 == 0) records.push_back(&empty);
+    records.push_back(&dgo);
+  }
+  writeFile("long.txt", document);
+  const std::string heading = "Suggestions\n-----------\n";
+  std::string screen;
+  std::string file;
+  std::string oneStream;
+  for (const Record* record : records) {
+    screen += record->first;
+    file += record->first;
+    oneStream.append(record->first).append(record->first);
+    if (!record->missing) {
+      screen += "\n";
+      file += "\n";
+      oneStream += "\n\n";
+      continue;
+    }
+    screen += heading;
+    file.append("\n").append(heading);
+    oneStream.append(heading).append("\n").append(heading);
+    for (const std::string& line : record->suggestions) {
+      screen += line;
+      file += line;
+      oneStream.append(line).append(line);
+    }
+    screen += "\n";
+    file += "\n";
+    oneStream += "\n\n";
+  }
+  expectRun({"a regular report file", "many.txt\nlong.txt\nB\nreport.txt\n", kStartToFile + screen,
+             file});
+  const ProgramRun run = runCommand(programCommand(DOCCHECK_PROGRAM) + " | cat", dir_,
+                                    "many.txt\nlong.txt\nb\n/dev/stdout\n");
+  EXPECT_TRUE(sameBytes(run.output, kStartToFile + oneStream));
+  EXPECT_EQ(run.status, 0);
 }
 
 TEST_F(DoccheckTest, OutputQuestionIsAskedUntilAccepted) {
@@ -641,10 +716,69 @@ TEST_F(DoccheckFaultTest, FileThatFailsToCloseFailsOnlyTheReport) {
 #endif
 }
 
+// The run is killed at each of its writes in turn. To a regular report file,
+// each destination takes each part of a record in one write, the screen
+// first: a found word's record, a missing word's first line, the rest of its
+// record. Whenever the run is killed, each destination ends at the end of
+// one of its parts, and the file is as far as the screen or one part behind.
+TEST_F(DoccheckFaultTest, KillLeavesEachDestinationAtTheEndOfAPart) {
+#ifndef FAILING_ALLOCATION
+  GTEST_SKIP() << "no library can be preloaded before the sanitizers' own";
+#else
+  const std::vector<std::string> prompts = {kDictionaryPrompt, kDocumentPrompt, kOutputPrompt,
+                                            kDocumentPrompt};
+  const std::vector<std::string> screenParts = {
+      "THE is in the dictionary.\n\n", "CA is not in the dictionary.\n",
+      "Suggestions\n-----------\nCART\nCAT\nCATS\n\n", "DGO is not in the dictionary.\n",
+      "Suggestions\n-----------\nDOG\n\n"};
+  std::vector<std::string> fileParts = screenParts;
+  fileParts[2].insert(0, "\n");
+  fileParts[4].insert(0, "\n");
+  // How many parts the text is made of, from the start; -1 when it is not so
+  // made.
+  const auto partsIn = [](const std::string& text, const std::vector<std::string>& parts) {
+    std::string made;
+    for (std::size_t n = 0; n <= parts.size(); ++n) {
+      if (made == text) return static_cast<long>(n);
+      if (n < parts.size()) made += parts[n];
+    }
+    return -1L;
+  };
+  std::vector<std::string> screenWithPrompts = prompts;
+  screenWithPrompts.insert(screenWithPrompts.end(), screenParts.begin(), screenParts.end());
+  bool ended = false;
+  for (int n = 1; n < 100 && !ended; ++n) {
+    fs::remove(dir_ / "report.txt");
+    // The screen goes to a file of its own: the shell adds a line of its own
+    // to its output when the run is killed.
+    const ProgramRun run = runCommand(
+        withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_KILL_AT_WRITE=" + std::to_string(n)) +
+            " >screen.txt",
+        dir_, "words.txt\ndoc.txt\nB\nreport.txt\n");
+    ended = run.status == 0;
+    const std::string screen = readFile("screen.txt");
+    const long shown = partsIn(screen, screenWithPrompts);
+    const long inFile = partsIn(readFile("report.txt"), fileParts);
+    ASSERT_GE(shown, 0) << "killed at write " << n << ":\n" << screen;
+    ASSERT_GE(inFile, 0) << "killed at write " << n << ":\n" << readFile("report.txt");
+    // Killed during the prompts, the screen shows no part of the report.
+    const long onScreen = std::max(shown - static_cast<long>(prompts.size()), 0L);
+    EXPECT_TRUE(inFile == onScreen || inFile + 1 == onScreen)
+        << "killed at write " << n << ": " << onScreen << " parts on the screen, " << inFile
+        << " in the file";
+    if (ended) {
+      EXPECT_EQ(inFile, 5);
+    }
+  }
+  EXPECT_TRUE(ended) << "the run never came to its end";
+#endif
+}
+
 // The report file may not grow past one block of 512 bytes, and a write past
 // it fails as on a full disk (the signal that would end the program instead
 // is ignored). The file is then cut back to the lines that reached it whole,
-// as the screen shows whole lines only.
+// as the screen shows whole lines only: with both destinations, the whole
+// record that the regular file failed to take.
 TEST_F(DoccheckFaultTest, FullDiskLeavesWholeLinesInTheReportFile) {
   std::string carts;
   for (int i = 0; i < 20; ++i) carts += "cart\n";
@@ -658,7 +792,7 @@ TEST_F(DoccheckFaultTest, FullDiskLeavesWholeLinesInTheReportFile) {
     std::string screen;
   } cases[] = {
       {"F", kStartToFile + writeError},
-      {"B", kStartToFile + records + "CART is in the dictionary.\n" + writeError},
+      {"B", kStartToFile + records + record + writeError},
   };
   for (const auto& c : cases) {
     fs::remove(dir_ / "report.txt");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <ios>
 #include <new>
 #include <sstream>
@@ -39,11 +40,12 @@ std::vector<std::string> tokensOf(const std::string& text) {
 
 // The pass over a file that holds the text, read from its start.
 bool checkText(const std::string& text, const WordList& dictionary, std::ostream* screen,
-               std::ostream* reportFile, std::uintmax_t& wholeReportBytes) {
+               std::ostream* reportFile, Turns turns, std::uintmax_t& wholeReportBytes) {
   const OpenFile document = fileHolding(text);
   std::string block;
   std::string_view unread;
-  return checkDocument(*document, block, unread, dictionary, screen, reportFile, wholeReportBytes);
+  return checkDocument(*document, block, unread, dictionary, screen, reportFile, turns,
+                       wholeReportBytes);
 }
 
 TEST(ReadToken, SplitsOnTheSixWhiteSpaceBytes) {
@@ -94,41 +96,59 @@ class FillsUp : public std::streambuf {
   std::size_t room_;
 };
 
+// With both destinations, the screen takes each line, or each part of a
+// record, before the file does: when the file fails to take it, the screen
+// shows it and nothing after it.
 TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
+  const std::string cat = "CAT is in the dictionary.\n\n";  // 27 bytes
+  const std::string dog = "DOG is in the dictionary.\n\n";
   const std::string ca = "CA is not in the dictionary.\n";   // 29 bytes
   const std::string x = "X is not in the dictionary.\n";     // 28 bytes
   const std::string heading = "Suggestions\n-----------\n";  // 24 bytes, 25 in the file
   const struct {
+    Turns turns;
     std::string document;
     std::size_t room;
     std::string screen;
-    std::string whole;  // the file's lines so far, up to the one that failed
+    std::string whole;  // the file's lines so far, up to the write that failed
   } cases[] = {
-      {"cat dog cat dog", 0, "CAT is in the dictionary.\n", ""},
-      {"cat dog cat dog", 30, "CAT is in the dictionary.\n\nDOG is in the dictionary.\n",
-       "CAT is in the dictionary.\n\n"},
-      {"ca dog cat dog", 0, ca, ""},
-      {"ca dog", ca.size(), ca + heading, ca},
-      {"ca dog", ca.size() + 24, ca + heading, ca},
-      {"ca dog", ca.size() + 25, ca + heading + "CAT\n", ca + "\n" + heading},
-      {"ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n", ca + "\n" + heading + "CAT\n"},
-      {"x dog", x.size() + 25, x + heading + "None\n", x + "\n" + heading},
+      {Turns::byLine, "cat dog cat dog", 0, "CAT is in the dictionary.\n", ""},
+      {Turns::byLine, "cat dog cat dog", 30, cat + "DOG is in the dictionary.\n", cat},
+      {Turns::byLine, "ca dog cat dog", 0, ca, ""},
+      {Turns::byLine, "ca dog", ca.size(), ca + heading, ca},
+      {Turns::byLine, "ca dog", ca.size() + 24, ca + heading, ca},
+      {Turns::byLine, "ca dog", ca.size() + 25, ca + heading + "CAT\n", ca + "\n" + heading},
+      {Turns::byLine, "ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n",
+       ca + "\n" + heading + "CAT\n"},
+      {Turns::byLine, "x dog", x.size() + 25, x + heading + "None\n", x + "\n" + heading},
+      {Turns::byRecord, "cat dog cat dog", 0, cat, ""},
+      {Turns::byRecord, "cat dog cat dog", 26, cat, ""},
+      {Turns::byRecord, "cat dog cat dog", 30, cat + dog, cat},
+      {Turns::byRecord, "ca dog cat dog", 0, ca, ""},
+      {Turns::byRecord, "ca dog", ca.size(), ca + heading + "CAT\n\n", ca},
+      {Turns::byRecord, "ca dog", ca.size() + 29, ca + heading + "CAT\n\n", ca},
+      {Turns::byRecord, "ca dog", ca.size() + 30, ca + heading + "CAT\n\n" + dog,
+       ca + "\n" + heading + "CAT\n\n"},
+      {Turns::byRecord, "x dog", x.size() + 25, x + heading + "None\n\n", x},
   };
   for (const auto& c : cases) {
+    const std::string name = std::string(c.turns == Turns::byLine ? "by line, " : "by record, ") +
+                             c.document + ", room for " + std::to_string(c.room) + " bytes";
     std::ostringstream screen;
     FillsUp disk(c.room);
     std::ostream reportFile(&disk);
     std::uintmax_t wholeBytes = 0;
-    EXPECT_FALSE(checkText(c.document, {"CAT", "DOG"}, &screen, &reportFile, wholeBytes)) << c.room;
-    EXPECT_EQ(screen.str(), c.screen) << c.document << ", room for " << c.room << " bytes";
+    EXPECT_FALSE(checkText(c.document, {"CAT", "DOG"}, &screen, &reportFile, c.turns, wholeBytes))
+        << name;
+    EXPECT_EQ(screen.str(), c.screen) << name;
     // Counted as a text-mode file holds them.
-    EXPECT_EQ(wholeBytes, bytesInTextFile(c.whole))
-        << c.document << ", room for " << c.room << " bytes";
+    EXPECT_EQ(wholeBytes, bytesInTextFile(c.whole)) << name;
   }
 }
 
 // The report file alone takes each missing word's suggestions in one write:
-// when that write fails, the whole block is left out of the count.
+// when that write fails, the whole block is left out of the count. The way
+// of taking turns, which is for both destinations, changes nothing here.
 TEST(CheckDocument, CountsTheReportFilesWholeLinesWithoutTheScreen) {
   const std::string ca = "CA is not in the dictionary.\n";
   const std::string block = "\nSuggestions\n-----------\nCAT\n\n";
@@ -142,31 +162,39 @@ TEST(CheckDocument, CountsTheReportFilesWholeLinesWithoutTheScreen) {
       {ca.size() + block.size() - 1, ca},
       {ca.size() + block.size(), ca + block},
   };
-  for (const auto& c : cases) {
-    FillsUp disk(c.room);
-    std::ostream reportFile(&disk);
-    std::uintmax_t wholeBytes = 12345;  // left from an earlier run: the count starts over
-    EXPECT_FALSE(checkText("ca dog", {"CAT", "DOG"}, nullptr, &reportFile, wholeBytes));
-    EXPECT_EQ(wholeBytes, bytesInTextFile(c.whole)) << "room for " << c.room << " bytes";
+  for (const Turns turns : {Turns::byLine, Turns::byRecord}) {
+    for (const auto& c : cases) {
+      FillsUp disk(c.room);
+      std::ostream reportFile(&disk);
+      std::uintmax_t wholeBytes = 12345;  // left from an earlier run: the count starts over
+      EXPECT_FALSE(checkText("ca dog", {"CAT", "DOG"}, nullptr, &reportFile, turns, wholeBytes));
+      EXPECT_EQ(wholeBytes, bytesInTextFile(c.whole)) << "room for " << c.room << " bytes";
+    }
   }
 }
 
 // A report file whose stream has failed before, even with only its failbit
 // set, takes no line, and none is counted as whole in it: the screen shows
-// the first line, as it does when the first write fails.
+// the first line, or the first record of a found word, as it does when the
+// first write fails.
 TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
   const std::string cat = "CAT is in the dictionary.\n";
   const std::string x = "X is not in the dictionary.\n";
   const struct {
     std::string document;
     bool toScreen;
+    Turns turns;
     std::string screen;
   } cases[] = {
-      {"cat dog", false, ""},
-      {"cat dog", true, cat},
-      {"x dog", false, ""},
-      {"x dog", true, x},
-      {"", true, "No misspelled words.\n"},
+      {"cat dog", false, Turns::byLine, ""},
+      {"cat dog", false, Turns::byRecord, ""},
+      {"cat dog", true, Turns::byLine, cat},
+      {"cat dog", true, Turns::byRecord, cat + "\n"},
+      {"x dog", false, Turns::byLine, ""},
+      {"x dog", true, Turns::byLine, x},
+      {"x dog", true, Turns::byRecord, x},
+      {"", true, Turns::byLine, "No misspelled words.\n"},
+      {"", true, Turns::byRecord, "No misspelled words.\n"},
   };
   for (const auto& c : cases) {
     std::ostringstream screen;
@@ -174,7 +202,7 @@ TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
     reportFile.setstate(std::ios::failbit);
     std::uintmax_t wholeBytes = 12345;
     EXPECT_FALSE(checkText(c.document, {"CAT", "DOG"}, c.toScreen ? &screen : nullptr, &reportFile,
-                           wholeBytes))
+                           c.turns, wholeBytes))
         << c.document;
     EXPECT_EQ(screen.str(), c.screen) << c.document;
     EXPECT_EQ(reportFile.str(), "") << c.document;
@@ -184,20 +212,61 @@ TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
 
 TEST(CheckDocument, ScreenAndFileRecords) {
   const WordList dictionary = {"ACT", "CART", "CAT", "CATS", "DOG", "THE"};
-  std::ostringstream screen;
-  std::ostringstream reportFile;
-  std::uintmax_t wholeBytes = 0;
-  EXPECT_TRUE(checkText("The ca --\n", dictionary, &screen, &reportFile, wholeBytes));
   const std::string suggestionsForCa = "Suggestions\n-----------\nCART\nCAT\nCATS\n\n";
   const std::string suggestionsForEmpty =
       "Suggestions\n-----------\nACT\nCART\nCAT\nCATS\nDOG\nTHE\n\n";
-  EXPECT_EQ(screen.str(), "THE is in the dictionary.\n\nCA is not in the dictionary.\n" +
-                              suggestionsForCa + " is not in the dictionary.\n" +
-                              suggestionsForEmpty);
-  EXPECT_EQ(reportFile.str(), "THE is in the dictionary.\n\nCA is not in the dictionary.\n\n" +
-                                  suggestionsForCa + " is not in the dictionary.\n\n" +
-                                  suggestionsForEmpty);
-  EXPECT_EQ(wholeBytes, bytesInTextFile(reportFile.str()));
+  const std::string screenReport = "THE is in the dictionary.\n\nCA is not in the dictionary.\n" +
+                                   suggestionsForCa + " is not in the dictionary.\n" +
+                                   suggestionsForEmpty;
+  const std::string fileReport = "THE is in the dictionary.\n\nCA is not in the dictionary.\n\n" +
+                                 suggestionsForCa + " is not in the dictionary.\n\n" +
+                                 suggestionsForEmpty;
+  for (const Turns turns : {Turns::byLine, Turns::byRecord}) {
+    std::ostringstream screen;
+    std::ostringstream reportFile;
+    std::uintmax_t wholeBytes = 0;
+    EXPECT_TRUE(checkText("The ca --\n", dictionary, &screen, &reportFile, turns, wholeBytes));
+    EXPECT_EQ(screen.str(), screenReport);
+    EXPECT_EQ(reportFile.str(), fileReport);
+    EXPECT_EQ(wholeBytes, bytesInTextFile(reportFile.str()));
+  }
+}
+
+// Both destinations as one stream show the order of the writes: line by
+// line, the two copies of each line follow each other; record by record, the
+// copies of each part of a record do. A found word's record and a missing
+// word's first line are one part, the rest of its record the next.
+TEST(CheckDocument, BothDestinationsOnOneStreamShowTheTurns) {
+  const WordList dictionary = {"CART", "CAT", "CATS", "THE"};
+  const std::string the = "THE is in the dictionary.\n";
+  const std::string ca = "CA is not in the dictionary.\n";
+  const std::string heading = "Suggestions\n-----------\n";
+  const std::string cats = "CART\nCAT\nCATS\n";
+  const std::string none = "None\n";
+  const std::string clean = "No misspelled words.\n";
+  const struct {
+    const char* document;
+    Turns turns;
+    std::string stream;
+  } cases[] = {
+      {"the ca x", Turns::byLine,
+       the + the + "\n\n" + ca + ca + heading + "\n" + heading +
+           "CART\nCART\nCAT\nCAT\nCATS\nCATS\n" + "\n\n" +
+           "X is not in the dictionary.\nX is not in the dictionary.\n" + heading + "\n" + heading +
+           none + none + "\n\n"},
+      {"the ca x", Turns::byRecord,
+       the + "\n" + the + "\n" + ca + ca + heading + cats + "\n" + "\n" + heading + cats + "\n" +
+           "X is not in the dictionary.\nX is not in the dictionary.\n" + heading + none + "\n" +
+           "\n" + heading + none + "\n"},
+      {"the", Turns::byLine, the + the + "\n\n" + clean + clean},
+      {"the", Turns::byRecord, the + "\n" + the + "\n" + clean + clean},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream both;
+    std::uintmax_t wholeBytes = 0;
+    EXPECT_TRUE(checkText(c.document, dictionary, &both, &both, c.turns, wholeBytes));
+    EXPECT_EQ(both.str(), c.stream) << c.document << (c.turns == Turns::byLine ? ", by line" : "");
+  }
 }
 
 // The read after the given bytes fails, wherever it falls: between tokens,
@@ -237,8 +306,8 @@ TEST(CheckDocument, ReadErrorEndsTheReportAfterTheWholeTokens) {
     std::ostringstream reportFile;
     std::uintmax_t wholeBytes = 0;
     EXPECT_EQ(startReading(*document, block, unread), !c.before.empty()) << c.before.size();
-    EXPECT_TRUE(
-        checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, &reportFile, wholeBytes));
+    EXPECT_TRUE(checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, &reportFile,
+                              Turns::byLine, wholeBytes));
     EXPECT_EQ(screen.str(), c.screen) << c.before.size();
     EXPECT_EQ(wholeBytes, bytesInTextFile(reportFile.str())) << c.before.size();
     EXPECT_NE(std::ferror(document.get()), 0) << c.before.size();
@@ -250,8 +319,8 @@ TEST(CheckDocument, ReadErrorEndsTheReportAfterTheWholeTokens) {
   std::string_view unread;
   std::ostringstream screen;
   std::uintmax_t wholeBytes = 0;
-  EXPECT_TRUE(
-      checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, nullptr, wholeBytes));
+  EXPECT_TRUE(checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, nullptr,
+                            Turns::byLine, wholeBytes));
   EXPECT_EQ(screen.str(), cat);
 #endif
 }
@@ -290,7 +359,8 @@ TEST(CheckDocument, RunningOutOfMemoryIsNoEndOfTheDocument) {
   bool ranOut = false;
   failAllocationsOfAtLeast(std::size_t{128} << 10);
   try {
-    checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, nullptr, wholeBytes);
+    checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, nullptr, Turns::byLine,
+                  wholeBytes);
   } catch (const std::bad_alloc&) {
     ranOut = true;
   }
@@ -316,7 +386,7 @@ TEST(CheckDocument, ClosingLineOnlyWhenNothingIsMissing) {
   for (const auto& c : cases) {
     std::ostringstream screen;
     std::uintmax_t wholeBytes = 0;
-    EXPECT_TRUE(checkText(c.document, {"CAT", "DOG"}, &screen, nullptr, wholeBytes));
+    EXPECT_TRUE(checkText(c.document, {"CAT", "DOG"}, &screen, nullptr, Turns::byLine, wholeBytes));
     EXPECT_EQ(screen.str(), c.screen) << c.document;
   }
 }

@@ -22,6 +22,10 @@
 //                            that reaches byte K returns the bytes before it
 //                            and sets the file's error indicator, which stays
 //                            set, and every later fread returns nothing;
+//   SPELL_KILL_AT_WRITE=N    the process is killed (SIGKILL) as it makes its
+//                            N-th call of write or writev, before that call
+//                            writes anything: what a kill leaves, at each
+//                            point between two writes, without timing;
 //   SPELL_COUNT_ALLOCATIONS=FILE  at exit, the number of allocation calls made
 //                            is written to FILE.
 //
@@ -30,6 +34,10 @@
 // headers would define inline.
 #undef _FORTIFY_SOURCE
 #include <dlfcn.h>
+#include <sys/types.h>
+#include <sys/uio.h>
+
+#include <csignal>
 
 #include <cerrno>
 #include <cstddef>
@@ -61,7 +69,9 @@ long failingOpen = 0;
 long failingClose = 0;
 long failingRead = 0;
 long failingReadAfter = 0;
+long killingWrite = 0;
 long allocations = 0;
+long writes = 0;
 long opens = 0;
 // The file whose closing must fail, once it is open.
 std::FILE* failingCloseFile = nullptr;
@@ -80,6 +90,13 @@ void readSettings() {
   failingClose = numberFromEnvironment("SPELL_FAIL_CLOSE");
   failingRead = numberFromEnvironment("SPELL_FAIL_READ");
   failingReadAfter = numberFromEnvironment("SPELL_FAIL_READ_AFTER");
+  killingWrite = numberFromEnvironment("SPELL_KILL_AT_WRITE");
+}
+
+// Kills the process when this call of write or writev is the chosen one.
+void killAtTheChosenWrite() {
+  readSettings();
+  if (++writes == killingWrite) std::raise(SIGKILL);
 }
 
 // True when this call is one that must fail.
@@ -106,6 +123,8 @@ using Open = std::FILE* (*)(const char*, const char*);
 using Close = int (*)(std::FILE*);
 using Read = std::size_t (*)(void*, std::size_t, std::size_t, std::FILE*);
 using Error = int (*)(std::FILE*);
+using Write = ssize_t (*)(int, const void*, std::size_t);
+using WriteVector = ssize_t (*)(int, const struct iovec*, int);
 
 // The C library's function of that name, unless this call is the one that
 // must fail.
@@ -206,6 +225,16 @@ int fclose(std::FILE* file) {
   failingCloseFile = nullptr;
   errno = EIO;
   return EOF;
+}
+
+ssize_t write(int descriptor, const void* bytes, std::size_t count) {
+  killAtTheChosenWrite();
+  return reinterpret_cast<Write>(dlsym(RTLD_NEXT, "write"))(descriptor, bytes, count);
+}
+
+ssize_t writev(int descriptor, const struct iovec* pieces, int count) {
+  killAtTheChosenWrite();
+  return reinterpret_cast<WriteVector>(dlsym(RTLD_NEXT, "writev"))(descriptor, pieces, count);
 }
 
 }  // extern "C"
