@@ -15,3 +15,18 @@ input_source() {
   mkfifo "$input"
   cat "$1" >"$input" &
 }
+
+# shared_start BYTES START: lines that share a start of START bytes, each
+# followed by eight random letters (the same ones for one START), to about
+# BYTES in all.
+shared_start() {
+  awk -v lines="$(($1 / ($2 + 9)))" -v start="$2" 'BEGIN {
+    srand(start)
+    for (i = 0; i < start; ++i) run = run sprintf("%c", 97 + i % 26)
+    for (n = 0; n < lines; ++n) {
+      word = ""
+      for (i = 0; i < 8; ++i) word = word sprintf("%c", 97 + int(rand() * 26))
+      print run word
+    }
+  }'
+}

@@ -131,25 +131,13 @@ repeated() {
 appended() { awk '{for (i = 1; i <= 8; i++) print $0 substr("QJXZKVWF", i, 1)}' "$insane"; }
 insane_list() { cat "$insane"; }
 
-# Lines that share a start of START bytes, each followed by eight random
-# letters, to about 32.7 MB: from 1,721,052 lines for a 10-byte start (more
-# than the keys that the loader holds before it first drops repeats) to
-# 3,267 for a 10,000-byte one.
-shared_start() {
-  awk -v start="$1" -v lines="$((32700000 / ($1 + 9)))" 'BEGIN {
-    srand(start)
-    for (i = 0; i < start; ++i) run = run sprintf("%c", 97 + i % 26)
-    for (n = 0; n < lines; ++n) {
-      word = ""
-      for (i = 0; i < 8; ++i) word = word sprintf("%c", 97 + int(rand() * 26))
-      print run word
-    }
-  }'
-}
-start10() { shared_start 10; }
-start100() { shared_start 100; }
-start1000() { shared_start 1000; }
-start10000() { shared_start 10000; }
+# Lines that share a start of 10 to 10,000 bytes, to about 32.7 MB: from
+# 1,721,052 lines for a 10-byte start (more than the keys that the loader
+# holds before it first drops repeats) to 3,267 for a 10,000-byte one.
+start10() { shared_start 32700000 10; }
+start100() { shared_start 32700000 100; }
+start1000() { shared_start 32700000 1000; }
+start10000() { shared_start 32700000 10000; }
 # Two lines of 5,000,000 letters. Each is longer than half the piece of the
 # text that holds it, and takes that piece's buffer instead of a copy: a copy
 # of each would add 5 MB (a third) to the peak.

@@ -84,19 +84,6 @@ numbered() {
 }
 long200() { numbered "$1" 200 0; }
 prefix990() { numbered "$1" 995 1; }
-# Lines that share a start of START bytes, each followed by eight random
-# letters.
-shared_start() {
-  awk -v lines="$(($1 / ($2 + 9)))" -v start="$2" 'BEGIN {
-    srand(start)
-    for (i = 0; i < start; ++i) run = run sprintf("%c", 97 + i % 26)
-    for (n = 0; n < lines; ++n) {
-      word = ""
-      for (i = 0; i < 8; ++i) word = word sprintf("%c", 97 + int(rand() * 26))
-      print run word
-    }
-  }'
-}
 start100() { shared_start "$1" 100; }
 start10000() { shared_start "$1" 10000; }
 # The real word list, each line once with each of the LETTERS appended.

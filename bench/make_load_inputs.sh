@@ -18,6 +18,7 @@
 # in the report, and that, not the load, is then the peak.
 # Usage: bench/make_load_inputs.sh [DIR]
 set -euo pipefail
+. "$(dirname "$0")/input_source.sh"
 dir=${1:-$(mktemp -d /tmp/load-inputs.XXXXXX)}
 mkdir -p "$dir"
 insane=/usr/share/dict/american-english-insane
@@ -57,15 +58,7 @@ awk 'BEGIN {
 }' >"$dir/long200.txt"
 
 for start in 10 100 1000 10000; do
-  awk -v start="$start" -v lines="$((32700000 / (start + 9)))" 'BEGIN {
-    srand(start)
-    for (i = 0; i < start; ++i) run = run sprintf("%c", 97 + i % 26)
-    for (n = 0; n < lines; ++n) {
-      word = ""
-      for (i = 0; i < 8; ++i) word = word sprintf("%c", 97 + int(rand() * 26))
-      print run word
-    }
-  }' >"$dir/start$start.txt"
+  shared_start 32700000 "$start" >"$dir/start$start.txt"
 done
 
 echo "$dir"
