@@ -96,10 +96,6 @@ bool reportWord(const WordList& dictionary, std::string& word, std::string& buff
   return deliver(screen, reportFile, reportBytes, fileText.substr(1), fileText);
 }
 
-}  // namespace
-
-namespace {
-
 // Makes the next block of the document the unread bytes; false when none is
 // left. A file whose end or error has been seen is not read again: a further
 // read could find bytes after a read error, or after the end of a file that
