@@ -132,7 +132,7 @@ bool readToken(std::FILE& document, std::string& block, std::string_view& unread
   }
   for (;;) {
     const std::size_t length = runLength(unread, false);
-    word.append(unread.data(), length);
+    word.append(unread.substr(0, length));
     unread.remove_prefix(length);
     if (!unread.empty()) return true;
     if (!readBlock(document, block, unread)) break;

@@ -36,7 +36,7 @@ bool readToken(std::FILE& document, std::string& block, std::string_view& unread
 
 // How the screen's and the report file's copies of the report take turns
 // when the report goes to both.
-enum class Turns {
+enum class Turns : std::uint8_t {
   // Line by line: each line goes to the screen and then to the file, except
   // that the screen's two heading lines of the suggestions go before the
   // file's empty line and its two. The report keeps one order even when both

@@ -44,6 +44,7 @@ std::string entryAt(const char* key) {
 
 std::vector<std::string> entriesOf(const std::vector<const char*>& keys) {
   std::vector<std::string> entries;
+  entries.reserve(keys.size());
   for (const char* key : keys) entries.push_back(entryAt(key));
   return entries;
 }
@@ -123,6 +124,7 @@ TEST(SortWords, FirstDifferenceAtEveryPlaceOfASharedStart) {
     for (const std::string& limiting : odd) {
       for (const std::size_t at : {0u, 1u, 2u, 60u}) {
         std::vector<std::string> entries;
+        entries.reserve(61);
         for (std::size_t i = 0; i < 60; ++i) {
           entries.push_back(start + static_cast<char>('A' + i % 26));
         }

@@ -14,9 +14,8 @@ OpenFile fileHolding(const std::string& bytes) {
   // back the very bytes written.
   OpenFile file(std::tmpfile(), closeFile);
   if (!file || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size() ||
-      std::fflush(file.get()) != 0) {
+      std::fflush(file.get()) != 0 || std::fseek(file.get(), 0, SEEK_SET) != 0) {
     throw std::runtime_error("no temporary file could be made");
   }
-  std::rewind(file.get());
   return file;
 }
