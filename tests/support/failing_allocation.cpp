@@ -144,7 +144,9 @@ std::FILE* openOrFail(const char* symbol, const char* name, const char* mode) {
 // whose reading must fail only up to its K-th byte, and then nothing.
 std::size_t readOrFail(void* to, std::size_t size, std::size_t count, std::FILE* file) {
   const auto read = reinterpret_cast<Read>(dlsym(RTLD_NEXT, "fread"));
-  if (file == nullptr || file != failingReadFile || size == 0) return read(to, size, count, file);
+  if (failingReadFile == nullptr || file != failingReadFile || size == 0) {
+    return read(to, size, count, file);
+  }
   if (readFailed) {
     errno = EIO;
     return 0;
@@ -212,12 +214,12 @@ std::size_t __fread_chk(void* to, std::size_t /*room*/, std::size_t size, std::s
 }
 
 int ferror(std::FILE* file) noexcept {
-  if (file != nullptr && file == failingReadFile && readFailed) return 1;
+  if (failingReadFile != nullptr && file == failingReadFile && readFailed) return 1;
   return reinterpret_cast<Error>(dlsym(RTLD_NEXT, "ferror"))(file);
 }
 
 int fclose(std::FILE* file) {
-  if (file != nullptr && file == failingReadFile) failingReadFile = nullptr;
+  if (failingReadFile != nullptr && file == failingReadFile) failingReadFile = nullptr;
   const int closed = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "fclose"))(file);
   // fclose's argument is never null (the C library declares it so): it is
   // the chosen file only once that file has been opened.
