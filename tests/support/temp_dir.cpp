@@ -4,30 +4,32 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <stdexcept>
 #include <system_error>
 
-void TempDirTest::SetUp() {
-  // A random name, taken only by the test that creates the directory: one
-  // that exists already, another run's, is passed over.
+std::filesystem::path freshDirectory() {
+  // A random name, taken only by the caller that creates the directory: one
+  // that exists already, another process's, is passed over.
   const std::filesystem::path temp = std::filesystem::temp_directory_path();
   std::mt19937_64 names(std::random_device{}());
   for (int tries = 0; tries < 100; ++tries) {
-    const std::filesystem::path dir = temp / ("spelltest-" + std::to_string(names()));
-    if (std::filesystem::create_directory(dir)) {
-      dir_ = dir;
-      return;
-    }
+    std::filesystem::path dir = temp / ("spelltest-" + std::to_string(names()));
+    if (std::filesystem::create_directory(dir)) return dir;
   }
-  FAIL() << "no fresh directory could be made in " << temp;
+  throw std::runtime_error("no fresh directory could be made in " + temp.string());
 }
 
-void TempDirTest::TearDown() {
+void removeDirectory(const std::filesystem::path& dir) {
   std::error_code error;
   // Tests may leave read-only files or directories behind.
-  std::filesystem::permissions(dir_, std::filesystem::perms::owner_all,
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, error);
-  std::filesystem::remove_all(dir_, error);
+  std::filesystem::remove_all(dir, error);
 }
+
+void TempDirTest::SetUp() { dir_ = freshDirectory(); }
+
+void TempDirTest::TearDown() { removeDirectory(dir_); }
 
 std::string TempDirTest::writeFile(const std::string& name, const std::string& bytes) const {
   const std::filesystem::path path = dir_ / name;

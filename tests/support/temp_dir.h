@@ -22,6 +22,15 @@ class TempDirTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
+// A directory of its own, new in the system's temporary directory: no other
+// process or test has the same. Throws std::runtime_error when none can be
+// made.
+std::filesystem::path freshDirectory();
+
+// Removes the directory with everything in it, read-only or not; a directory
+// that cannot be removed is left.
+void removeDirectory(const std::filesystem::path& dir);
+
 // The whole content of a file.
 std::string readWholeFile(const std::filesystem::path& path);
 
