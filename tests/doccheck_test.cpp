@@ -217,13 +217,13 @@ TEST_F(DoccheckTest, FailuresWriteOneLine) {
   for (const DocCase& c : cases) expectRun(c);
 }
 
-// The report file named by the input file's absolute path, a symbolic link or
-// a hard link to it. (Other spellings of the name are golden dialogues.)
+// The report file named by the input file's absolute path or a symbolic link
+// to it. (Other spellings of the name, and a hard link, are golden
+// dialogues.)
 TEST_F(DoccheckTest, ReportFileMustNotBeAnInputFile) {
   fs::create_symlink("doc.txt", dir_ / "link.txt");
-  fs::create_hard_link(dir_ / "doc.txt", dir_ / "hard.txt");
   for (const std::string& name :
-       std::vector<std::string>{(dir_ / "doc.txt").string(), "link.txt", "hard.txt"}) {
+       std::vector<std::string>{(dir_ / "doc.txt").string(), "link.txt"}) {
     expectRun({name.c_str(), "words.txt\ndoc.txt\nF\n" + name + "\n", kStartToFile + kSameFileError,
                std::nullopt});
   }
@@ -231,8 +231,8 @@ TEST_F(DoccheckTest, ReportFileMustNotBeAnInputFile) {
 
 // Standard output redirected to a regular file that is then named as the
 // report file: the file keeps what the screen wrote, and only that. (The
-// redirections that need no shell, and other spellings of the name, are
-// golden dialogues too.)
+// redirections that need no shell, with other spellings of the name and a
+// hard link, are golden dialogues too.)
 TEST_F(DoccheckTest, ReportFileMustNotBeStandardOutputsFile) {
   const struct {
     const char* redirection;
@@ -241,14 +241,11 @@ TEST_F(DoccheckTest, ReportFileMustNotBeStandardOutputsFile) {
   } cases[] = {
       {">", "same.out", "B"},     // the name the shell opened
       {">", "/dev/stdout", "B"},  // standard output's own name
-      {">", "hard.out", "F"},     // a hard link
       {">>", "same.out", "B"},    // standard output appending
   };
   for (const auto& c : cases) {
     const std::string before = "kept\n";
     writeFile("same.out", before);
-    fs::remove(dir_ / "hard.out");
-    fs::create_hard_link(dir_ / "same.out", dir_ / "hard.out");
     const std::string name = std::string(c.redirection) + " " + c.reportName + " " + c.answer;
     const ProgramRun run =
         runCommand("exec " + programCommand(DOCCHECK_PROGRAM) + " " + c.redirection + " same.out",

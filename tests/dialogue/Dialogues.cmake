@@ -11,12 +11,14 @@
 #
 # spell_dialogue(NAME PROGRAM TARGET ANSWERS FILE EXPECTED FILE [REPORT FILE]
 #                [STANDARD_OUTPUT NAME] [REPEAT N] [FILES SOURCE NAME...]
-#                [FOLDERS NAME...]): runs the target's program with the answers
-# piped in, in a fresh folder that holds each SOURCE under its NAME and an
-# empty folder of each NAME of FOLDERS. Standard output (or the file NAME in
-# the folder that it is redirected to) must hold the bytes of EXPECTED, and
-# report.txt those of REPORT, or not exist; every file put in the folder but
-# report.txt must hold afterwards what it held before. With REPEAT,
+#                [FOLDERS NAME...] [LINKS NAME TARGET...]): runs the target's
+# program with the answers piped in, in a fresh folder that holds each SOURCE
+# under its NAME, an empty folder of each NAME of FOLDERS, and for each pair of
+# LINKS a hard link NAME to the file TARGET there (standard output's file
+# among them). Standard output (or the file NAME in the folder that it is
+# redirected to) must hold the bytes of EXPECTED, and report.txt those of
+# REPORT, or not exist; every file put in the folder but report.txt must hold
+# afterwards what it held before. With REPEAT,
 # document.txt is its SOURCE N times over, and the report comes N times after
 # the prompts. The expected files are the bytes that the program writes on
 # Linux: where text files end their lines with a carriage return and a line
@@ -24,7 +26,7 @@
 # exist is an error of the configuration.
 function(spell_dialogue name)
   cmake_parse_arguments(PARSE_ARGV 1 dialogue "" "PROGRAM;ANSWERS;EXPECTED;REPORT;STANDARD_OUTPUT;REPEAT"
-                        "FILES;FOLDERS")
+                        "FILES;FOLDERS;LINKS")
   set(sources)
   set(names)
   set(files ${dialogue_FILES})
@@ -47,12 +49,14 @@ function(spell_dialogue name)
   string(REPLACE ";" "|" sources "${sources}")
   string(REPLACE ";" "|" names "${names}")
   string(REPLACE ";" "|" folders "${dialogue_FOLDERS}")
+  string(REPLACE ";" "|" links "${dialogue_LINKS}")
   add_test(NAME Dialogue.${name}
            COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${dialogue_PROGRAM}>
                    "-DEMULATOR=${emulator}" -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/dialogue-${name}
                    -DINPUT=${dialogue_ANSWERS} -DEXPECTED=${dialogue_EXPECTED}
                    -DREPORT=${dialogue_REPORT} -DSTANDARD_OUTPUT=${dialogue_STANDARD_OUTPUT}
-                   "-DFILES=${sources}" "-DNAMES=${names}" "-DFOLDERS=${folders}" -DCRLF=${crlf}
+                   "-DFILES=${sources}" "-DNAMES=${names}" "-DFOLDERS=${folders}"
+                   "-DLINKS=${links}" -DCRLF=${crlf}
                    -DREPEAT=${dialogue_REPEAT}
                    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_dialogue.cmake)
 endfunction()
@@ -79,14 +83,15 @@ function(spell_case name)
 endfunction()
 
 # spell_cases(PROGRAM [CASES NAME...] [ALIKE NAME CASE...]
-#             [STANDARD_OUTPUT NAME] [FILES SOURCE NAME...] [FOLDERS NAME...]):
+#             [STANDARD_OUTPUT NAME] [FILES SOURCE NAME...] [FOLDERS NAME...]
+#             [LINKS NAME TARGET...]):
 # the cases PROGRAM-NAME, each with its own expected files, and then, for each
 # pair of ALIKE, the case PROGRAM-NAME that must show what PROGRAM-CASE shows;
 # each run as spell_dialogue runs it, in a folder made as the other arguments
 # say.
 function(spell_cases program)
-  cmake_parse_arguments(PARSE_ARGV 1 group "" "STANDARD_OUTPUT" "CASES;ALIKE;FILES;FOLDERS")
-  set(folder FILES ${group_FILES} FOLDERS ${group_FOLDERS})
+  cmake_parse_arguments(PARSE_ARGV 1 group "" "STANDARD_OUTPUT" "CASES;ALIKE;FILES;FOLDERS;LINKS")
+  set(folder FILES ${group_FILES} FOLDERS ${group_FOLDERS} LINKS ${group_LINKS})
   if(group_STANDARD_OUTPUT)
     list(APPEND folder STANDARD_OUTPUT ${group_STANDARD_OUTPUT})
   endif()
@@ -157,8 +162,8 @@ spell_cases(wordcheck
 # no words at all and odd bytes: the report on the screen, in a file and on
 # both; answers that the output question does not take, or that end early; a
 # dictionary, a document or a report file that cannot be opened or is a
-# folder; a report file that is an input file, however it is named; the
-# tokens as the records show them.
+# folder; a report file that is an input file, however it is named, a hard
+# link among the names; the tokens as the records show them.
 set(doccheck_files
     ${files}/six-words.txt words.txt ${files}/doc.txt doc.txt ${files}/clean.txt clean.txt
     ${files}/empty.txt empty.txt ${files}/the.txt " doc.txt" ${files}/blank-and-forms.txt
@@ -183,8 +188,10 @@ spell_cases(doccheck
                   report-is-document-by-dot-path report-is-document
                   report-is-document-by-parent-path report-is-document
                   report-is-dictionary report-is-document
+                  report-is-document-by-hard-link report-is-document
             FILES ${doccheck_files}
-            FOLDERS folder)
+            FOLDERS folder
+            LINKS hard.txt doc.txt)
 # A report file that exists, longer than the report, is emptied first. It is
 # made here rather than kept among the sources.
 string(REPEAT "#" 100000 hashes)
@@ -202,4 +209,6 @@ spell_case(doccheck-report-is-standard-output STANDARD_OUTPUT same.out FILES ${s
 spell_cases(doccheck
             ALIKE report-is-standard-output-file-only report-is-standard-output
                   report-is-standard-output-by-parent-path report-is-standard-output
-            STANDARD_OUTPUT same.out FILES ${doccheck_files} FOLDERS folder)
+                  report-is-standard-output-by-hard-link report-is-standard-output
+            STANDARD_OUTPUT same.out FILES ${doccheck_files} FOLDERS folder
+            LINKS hard.out same.out)

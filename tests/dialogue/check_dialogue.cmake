@@ -6,8 +6,9 @@
 # - -DEMULATOR=... (the program and its arguments that run the program, for
 #   a build for another machine), -DFILES=... and -DNAMES=... (of one length:
 #   files copied into the folder first, and the name each gets there) and
-#   -DFOLDERS=... (empty folders made there), each a list whose items are
-#   separated by "|";
+#   -DFOLDERS=... (empty folders made there) and -DLINKS=... (pairs of a
+#   name and the file of the folder that a hard link of that name is made
+#   to), each a list whose items are separated by "|";
 # - -DSTANDARD_OUTPUT=... (the name in the folder that standard output is
 #   redirected to, "output" by default);
 # - -DREPORT=... (what report.txt must hold; without it, the program must
@@ -20,7 +21,7 @@
 #   over, standard output must hold the prompts of the expected output's
 #   first line followed by the rest of it N times, and report.txt the
 #   expected report N times.
-foreach(list EMULATOR FILES NAMES FOLDERS)
+foreach(list EMULATOR FILES NAMES FOLDERS LINKS)
   string(REPLACE "|" ";" ${list} "${${list}}")
 endforeach()
 if(NOT EXISTS "${INPUT}")
@@ -51,6 +52,15 @@ endforeach()
 foreach(name IN LISTS FOLDERS)
   file(MAKE_DIRECTORY "${folder}/${name}")
 endforeach()
+# A link to standard output's file needs that file before the run, which
+# empties it in place, so that the link still leads to it.
+while(LINKS)
+  list(POP_FRONT LINKS name target)
+  if(target STREQUAL STANDARD_OUTPUT)
+    file(TOUCH "${folder}/${target}")
+  endif()
+  file(CREATE_LINK "${folder}/${target}" "${folder}/${name}")
+endwhile()
 execute_process(COMMAND ${EMULATOR} ${PROGRAM} WORKING_DIRECTORY ${folder} INPUT_FILE ${INPUT}
                 OUTPUT_FILE "${folder}/${STANDARD_OUTPUT}" RESULT_VARIABLE status)
 if(NOT status STREQUAL "0")
