@@ -61,24 +61,29 @@ function(spell_dialogue name)
                    -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/check_dialogue.cmake)
 endfunction()
 
-# spell_case(NAME [LIKE CASE] ...): the dialogue NAME of the program that its
-# name starts with, answering cases/NAME.in. It must give the bytes of
-# cases/CASE.out, and of cases/CASE.report where that exists; CASE is NAME
-# unless LIKE names another case that the run must show the same as. The other
-# arguments go to spell_dialogue.
+# spell_case(NAME [LIKE CASE] [ANSWERS_OF CASE] ...): the dialogue NAME of the
+# program that its name starts with, answering cases/NAME.in, or the answers of
+# the case that ANSWERS_OF names. It must give the bytes of cases/CASE.out, and
+# of cases/CASE.report where that exists; CASE is NAME unless LIKE names
+# another case that the run must show the same as. The other arguments go to
+# spell_dialogue.
 function(spell_case name)
-  cmake_parse_arguments(PARSE_ARGV 1 case "" "LIKE" "")
+  cmake_parse_arguments(PARSE_ARGV 1 case "" "LIKE;ANSWERS_OF" "")
   set(cases ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/cases)
   set(like ${name})
   if(case_LIKE)
     set(like ${case_LIKE})
+  endif()
+  set(answers ${name})
+  if(case_ANSWERS_OF)
+    set(answers ${case_ANSWERS_OF})
   endif()
   string(REGEX MATCH "^[a-z]+" program ${name})
   set(report)
   if(EXISTS ${cases}/${like}.report)
     set(report REPORT ${cases}/${like}.report)
   endif()
-  spell_dialogue(${name} PROGRAM ${program} ANSWERS ${cases}/${name}.in
+  spell_dialogue(${name} PROGRAM ${program} ANSWERS ${cases}/${answers}.in
                  EXPECTED ${cases}/${like}.out ${report} ${case_UNPARSED_ARGUMENTS})
 endfunction()
 
@@ -119,13 +124,7 @@ spell_cases(wordcheck CASES session no-dictionary FILES ${samples})
 # The sample document 1,700 times over, 52,700 words, to the screen and to
 # both.
 foreach(name doccheck-screen doccheck-both)
-  set(report)
-  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/cases/${name}.report)
-    set(report REPORT ${CMAKE_CURRENT_LIST_DIR}/cases/${name}.report)
-  endif()
-  spell_dialogue(${name}-long PROGRAM doccheck ANSWERS ${CMAKE_CURRENT_LIST_DIR}/cases/${name}.in
-                 EXPECTED ${CMAKE_CURRENT_LIST_DIR}/cases/${name}.out ${report} REPEAT 1700
-                 FILES ${samples})
+  spell_case(${name}-long ANSWERS_OF ${name} LIKE ${name} REPEAT 1700 FILES ${samples})
 endforeach()
 # A file name of UTF-8 bytes, typed or piped in, opens.
 spell_case(wordcheck-utf8-name LIKE wordcheck-session
