@@ -18,14 +18,15 @@
 # among them). Standard output (or the file NAME in the folder that it is
 # redirected to) must hold the bytes of EXPECTED, and report.txt those of
 # REPORT, or not exist; every file put in the folder but report.txt must hold
-# afterwards what it held before. With REPEAT,
-# document.txt is its SOURCE N times over, and the report comes N times after
-# the prompts. The expected files are the bytes that the program writes on
-# Linux: where text files end their lines with a carriage return and a line
-# feed (Windows), each of their line feeds is that. A file named that does not
-# exist is an error of the configuration.
+# afterwards what it held before. With REPEAT, document.txt is its SOURCE N
+# times over, and the report comes N times after the prompts. The expected
+# files are the bytes that the program writes on Linux: where text files end
+# their lines with a carriage return and a line feed (Windows), each of their
+# line feeds is that. A file named that does not exist is an error of the
+# configuration.
 function(spell_dialogue name)
-  cmake_parse_arguments(PARSE_ARGV 1 dialogue "" "PROGRAM;ANSWERS;EXPECTED;REPORT;STANDARD_OUTPUT;REPEAT"
+  cmake_parse_arguments(PARSE_ARGV 1 dialogue ""
+                        "PROGRAM;ANSWERS;EXPECTED;REPORT;STANDARD_OUTPUT;REPEAT"
                         "FILES;FOLDERS;LINKS")
   set(sources)
   set(names)
