@@ -13,6 +13,8 @@
 #include <ostream>
 #include <streambuf>
 
+#include "platform.h"
+
 namespace {
 
 std::terminate_handler defaultTerminate = nullptr;
@@ -130,6 +132,7 @@ void askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
 }
 
 int runDialogue(void (&dialogue)()) {
+  readStandardInputAsBytes();
   std::set_new_handler(throwOutOfMemory);
   defaultTerminate = std::set_terminate(endOutOfMemoryBeforeTheStreams);
   try {

@@ -31,7 +31,8 @@ bool readAnswer(std::istream& in, std::string& answer);
 inline constexpr std::string_view kOutOfMemoryLine = "Error: Not enough memory.\n";
 
 // Runs a program's whole dialogue, with the standard streams reading and
-// writing through buffers of their own rather than through the C library's.
+// writing through buffers of their own rather than through the C library's,
+// and standard input read as the bytes it holds on every platform.
 // When memory runs out, at any point from the making of those buffers on, the
 // dialogue ends there and the memory line follows the whole lines written so
 // far. Returns 0, the exit status of every run. For that it installs a new

@@ -24,6 +24,14 @@ bool isStandardOutputFile(const std::string& filename);
 // line feed (Windows).
 std::uintmax_t bytesInTextFile(std::string_view text);
 
+// Makes standard input give the bytes it holds, as it does on Linux.
+//
+// Windows reads it in text mode by default, which ends the input at a Ctrl-Z
+// byte (0x1A) and turns each carriage return and line feed into a line feed;
+// it is switched to binary mode there. Elsewhere nothing needs doing. To be
+// called before anything reads standard input.
+void readStandardInputAsBytes();
+
 // Asks the processor to start loading the cache line at address: a hint that
 // never changes a result. It is the compiler's, not the system's, and is
 // made inline here, as the searches that ask for it cannot afford a call:

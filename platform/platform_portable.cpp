@@ -7,3 +7,6 @@ bool isStandardOutputFile(const std::string&) { return false; }
 
 // Text mode is taken to write a line feed as it is.
 std::uintmax_t bytesInTextFile(std::string_view text) { return text.size(); }
+
+// ISO C++ gives no way to change how standard input is read.
+void readStandardInputAsBytes() {}

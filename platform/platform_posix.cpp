@@ -15,3 +15,6 @@ bool isStandardOutputFile(const std::string& filename) {
 
 // A text file's line ends are line feeds.
 std::uintmax_t bytesInTextFile(std::string_view text) { return text.size(); }
+
+// Standard input is read as its bytes already.
+void readStandardInputAsBytes() {}

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The platform unit on Windows.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 
 #include "platform.h"
@@ -54,4 +57,12 @@ bool isStandardOutputFile(const std::string& filename) {
 // Text mode writes each line feed as a carriage return and a line feed.
 std::uintmax_t bytesInTextFile(std::string_view text) {
   return text.size() + static_cast<std::uintmax_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+// A process started without standard input has no descriptor for it (-2),
+// which _setmode would take for a fault of the caller's and end the process
+// for; its reads end at once, whatever the mode.
+void readStandardInputAsBytes() {
+  const int descriptor = _fileno(stdin);
+  if (descriptor >= 0) _setmode(descriptor, _O_BINARY);
 }

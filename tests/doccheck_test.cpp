@@ -38,10 +38,6 @@ const std::string kFileReport =
     "DGO is not in the dictionary.\n\nSuggestions\n-----------\nDOG\n\n";
 const std::string kCleanReport =
     "CAT is in the dictionary.\n\nDOG is in the dictionary.\n\nNo misspelled words.\n";
-const std::string kNoDictionaryReport =
-    "THE is not in the dictionary.\nSuggestions\n-----------\nNone\n\n"
-    "CA is not in the dictionary.\nSuggestions\n-----------\nNone\n\n"
-    "DGO is not in the dictionary.\nSuggestions\n-----------\nNone\n\n";
 
 const std::string kStart = kDictionaryPrompt + kDocumentPrompt + kOutputPrompt;
 const std::string kStartToFile = kStart + kDocumentPrompt;
@@ -54,7 +50,6 @@ struct DocCase {
   std::string input;
   std::string screen;
   std::optional<std::string> report;  // report.txt afterwards; none when it must not exist
-  std::optional<std::string> existingReport = std::nullopt;
 };
 
 class DoccheckTest : public TempDirTest {
@@ -64,9 +59,7 @@ class DoccheckTest : public TempDirTest {
     writeFile("words.txt", kDictionary);
     writeFile("doc.txt", kDocument);
     writeFile("clean.txt", "cat, dog.\n");
-    writeFile("empty.txt", "");
     writeFile("typo-first.txt", "dgo the\n");
-    fs::create_directory(dir_ / "folder");
   }
 
   // report.txt holds the report, or does not exist when none is given.
@@ -80,7 +73,6 @@ class DoccheckTest : public TempDirTest {
 
   void expectRun(const DocCase& c) {
     fs::remove(dir_ / "report.txt");
-    if (c.existingReport) writeFile("report.txt", *c.existingReport);
     const ProgramRun run = runProgram(DOCCHECK_PROGRAM, dir_, c.input);
     EXPECT_TRUE(sameBytes(run.output, c.screen)) << c.name;
     EXPECT_EQ(run.status, 0) << c.name;
@@ -99,31 +91,6 @@ class DoccheckTest : public TempDirTest {
     EXPECT_EQ(readFile("doc.txt"), kDocument) << name;
   }
 };
-
-TEST_F(DoccheckTest, ReportDestinations) {
-  const DocCase cases[] = {
-      {"screen", "words.txt\ndoc.txt\ns\n", kStart + kScreenReport, std::nullopt},
-      {"file", "words.txt\ndoc.txt\nf\nreport.txt\n", kStartToFile, kFileReport},
-      {"both", "words.txt\ndoc.txt\nb\nreport.txt\n", kStartToFile + kScreenReport, kFileReport},
-      {"capital answer", "words.txt\ndoc.txt\nB\nreport.txt\n", kStartToFile + kScreenReport,
-       kFileReport},
-      {"clean document on the screen", "words.txt\nclean.txt\nS\n", kStart + kCleanReport,
-       std::nullopt},
-      {"clean document to a file", "words.txt\nclean.txt\nF\nreport.txt\n", kStartToFile,
-       kCleanReport},
-      {"empty document", "words.txt\nempty.txt\nb\nreport.txt\n",
-       kStartToFile + "No misspelled words.\n", "No misspelled words.\n"},
-      {"existing report is emptied", "words.txt\nclean.txt\nf\nreport.txt\n", kStartToFile,
-       kCleanReport, std::string(100000, '#')},
-      {"CRLF answers", "words.txt\r\ndoc.txt\r\nb\r\nreport.txt\r\n", kStartToFile + kScreenReport,
-       kFileReport},
-      {"missing dictionary", "missing.txt\ndoc.txt\nS\n",
-       kDictionaryPrompt + "Error: Failed to open dictionary file missing.txt\n" + kDocumentPrompt +
-           kOutputPrompt + kNoDictionaryReport,
-       std::nullopt},
-  };
-  for (const DocCase& c : cases) expectRun(c);
-}
 
 // With both destinations on one stream, the screen's and the file's lines
 // take turns: each line goes to the screen, then to the file, but for the
@@ -234,23 +201,10 @@ TEST_F(DoccheckTest, LongReportToBothOnARegularFileAndOnOneStream) {
   EXPECT_EQ(run.status, 0);
 }
 
-TEST_F(DoccheckTest, OutputQuestionIsAskedUntilAccepted) {
-  expectRun({"rejected answers", "words.txt\ndoc.txt\n\nboth\nSB\n S\nS \nx\ns\n",
-             kStart + kOutputPrompt + kOutputPrompt + kOutputPrompt + kOutputPrompt +
-                 kOutputPrompt + kOutputPrompt + kScreenReport,
-             std::nullopt});
-}
-
+// A report file on a device that is always full. (The failures that need no
+// such device are golden dialogues, run on every platform.)
 TEST_F(DoccheckTest, FailuresWriteOneLine) {
   const DocCase cases[] = {
-      {"missing document", "words.txt\nnone.txt\nS\n",
-       kDictionaryPrompt + kDocumentPrompt + kOpenError, std::nullopt},
-      {"directory as document", "words.txt\nfolder\nS\n",
-       kDictionaryPrompt + kDocumentPrompt + kOpenError, std::nullopt},
-      {"report in a missing directory", "words.txt\ndoc.txt\nF\nnodir/report.txt\n",
-       kStartToFile + kOpenError, std::nullopt},
-      {"directory as report", "words.txt\ndoc.txt\nB\nfolder\n", kStartToFile + kOpenError,
-       std::nullopt},
       {"full disk at a found word", "words.txt\ndoc.txt\nB\n/dev/full\n",
        kStartToFile + "THE is in the dictionary.\nError: Failed to write report file.\n",
        std::nullopt},
@@ -263,55 +217,35 @@ TEST_F(DoccheckTest, FailuresWriteOneLine) {
   for (const DocCase& c : cases) expectRun(c);
 }
 
-TEST_F(DoccheckTest, EndOfInputAtEachPrompt) {
-  const DocCase cases[] = {
-      {"dictionary prompt", "",
-       kDictionaryPrompt + "Error: Failed to open dictionary file \n" + kDocumentPrompt +
-           kOpenError,
-       std::nullopt},
-      {"document prompt", "words.txt\n", kDictionaryPrompt + kDocumentPrompt + kOpenError,
-       std::nullopt},
-      {"output question", "words.txt\ndoc.txt\n", kStart, std::nullopt},
-      {"output question after a rejected answer", "words.txt\ndoc.txt\nx", kStart + kOutputPrompt,
-       std::nullopt},
-      {"report file prompt", "words.txt\ndoc.txt\nF\n", kStartToFile + kOpenError, std::nullopt},
-      {"report name without a line feed", "words.txt\ndoc.txt\nF\nreport.txt", kStartToFile,
-       kFileReport},
-  };
-  for (const DocCase& c : cases) expectRun(c);
-}
-
+// The report file named by the input file's absolute path or a symbolic link
+// to it. (Other spellings of the name, and a hard link, are golden
+// dialogues.)
 TEST_F(DoccheckTest, ReportFileMustNotBeAnInputFile) {
   fs::create_symlink("doc.txt", dir_ / "link.txt");
-  fs::create_hard_link(dir_ / "doc.txt", dir_ / "hard.txt");
   for (const std::string& name :
-       std::vector<std::string>{"doc.txt", "./doc.txt", "folder/../doc.txt",
-                                (dir_ / "doc.txt").string(), "link.txt", "hard.txt", "words.txt"}) {
+       std::vector<std::string>{(dir_ / "doc.txt").string(), "link.txt"}) {
     expectRun({name.c_str(), "words.txt\ndoc.txt\nF\n" + name + "\n", kStartToFile + kSameFileError,
                std::nullopt});
   }
 }
 
 // Standard output redirected to a regular file that is then named as the
-// report file: the file keeps what the screen wrote, and only that.
+// report file: the file keeps what the screen wrote, and only that. (The
+// redirections that need no shell, with other spellings of the name and a
+// hard link, are golden dialogues too.)
 TEST_F(DoccheckTest, ReportFileMustNotBeStandardOutputsFile) {
   const struct {
     const char* redirection;
     std::string reportName;
     std::string answer;
   } cases[] = {
-      {">", "same.out", "B"},              // the name the shell opened
-      {">", "same.out", "F"},              // the report to the file alone
-      {">", "./folder/../same.out", "B"},  // another path
-      {">", "/dev/stdout", "B"},           // standard output's own name
-      {">", "hard.out", "F"},              // a hard link
-      {">>", "same.out", "B"},             // standard output appending
+      {">", "same.out", "B"},     // the name the shell opened
+      {">", "/dev/stdout", "B"},  // standard output's own name
+      {">>", "same.out", "B"},    // standard output appending
   };
   for (const auto& c : cases) {
     const std::string before = "kept\n";
     writeFile("same.out", before);
-    fs::remove(dir_ / "hard.out");
-    fs::create_hard_link(dir_ / "same.out", dir_ / "hard.out");
     const std::string name = std::string(c.redirection) + " " + c.reportName + " " + c.answer;
     const ProgramRun run =
         runCommand("exec " + programCommand(DOCCHECK_PROGRAM) + " " + c.redirection + " same.out",
@@ -325,65 +259,9 @@ TEST_F(DoccheckTest, ReportFileMustNotBeStandardOutputsFile) {
   }
 }
 
-TEST_F(DoccheckTest, RecordsShowTheNormalisedToken) {
-  writeFile("blank.txt", "\nhello\ndon't\ne.g\n");
-  writeFile("forms.txt", "Hello, (e.g.) don't 42 caf\xC3\xA9\n");
-  expectRun({"normalised tokens", "blank.txt\nforms.txt\nS\n",
-             kStart + "HELLO is in the dictionary.\n\nE.G is in the dictionary.\n\n"
-                      "DON'T is in the dictionary.\n\n is in the dictionary.\n\n"
-                      "CAF is not in the dictionary.\nSuggestions\n-----------\nNone\n\n",
-             std::nullopt});
-}
-
 // Hostile inputs and destinations: each run gives its exact output and status
 // 0, and no input file changes.
 class DoccheckFaultTest : public DoccheckTest {};
-
-TEST_F(DoccheckFaultTest, OddNamesAndBytes) {
-  using namespace std::string_literals;
-  writeFile(" doc.txt", "the\n");
-  writeFile("bytes-dict.txt",
-            "\xEF\xBB\xBF"
-            "caf\xC3\xA9\r\nna\xC3\xAFve\r\nnul\0byte\r\nlast"s);
-  writeFile("bytes-doc.txt",
-            "\xEF\xBB\xBFlast caf\xC3\xA9\r\nNA\xC3\xAFVE nul\0byte \xFF\xFE\x00"s);
-  const DocCase cases[] = {
-      {"empty dictionary name", "\ndoc.txt\nS\n",
-       kDictionaryPrompt + "Error: Failed to open dictionary file \n" + kDocumentPrompt +
-           kOutputPrompt + kNoDictionaryReport,
-       std::nullopt},
-      {"leading blank in a name", " words.txt\n doc.txt\nS\n",
-       kDictionaryPrompt + "Error: Failed to open dictionary file  words.txt\n" + kDocumentPrompt +
-           kOutputPrompt + "THE is not in the dictionary.\n" + "Suggestions\n-----------\nNone\n\n",
-       std::nullopt},
-      {"directory as dictionary", "folder\nclean.txt\nS\n",
-       kDictionaryPrompt + "Error: Failed to open dictionary file folder\n" + kDocumentPrompt +
-           kOutputPrompt +
-           "CAT is not in the dictionary.\nSuggestions\n-----------\nNone\n\n"
-           "DOG is not in the dictionary.\nSuggestions\n-----------\nNone\n\n",
-       std::nullopt},
-      {"BOM, CRLF, NUL and bytes of 128 or more", "bytes-dict.txt\nbytes-doc.txt\nS\n",
-       kStart +
-           "LAST is in the dictionary.\n\nCAF is in the dictionary.\n\n"
-           "NA\xC3\xAFVE is in the dictionary.\n\nNUL\0BYTE is in the dictionary.\n\n"s +
-           " is not in the dictionary.\nSuggestions\n-----------\nCAF\nLAST\nNA\xC3\xAFVE\n"
-           "NUL\0BYTE\n\n"s,
-       std::nullopt},
-  };
-  for (const DocCase& c : cases) expectRun(c);
-}
-
-// Both input files are read as their bytes on every platform: a Ctrl-Z byte
-// (0x1A) ends neither.
-TEST_F(DoccheckFaultTest, CtrlZEndsNoInputFile) {
-  writeFile("ctrl-z-words.txt", "abc\n\x1A\ndef\nghi\n");
-  writeFile("ctrl-z-doc.txt", "abc \x1A def\x1Aghi ghi\r\n");
-  expectRun({"Ctrl-Z", "ctrl-z-words.txt\nctrl-z-doc.txt\nS\n",
-             kStart + "ABC is in the dictionary.\n\n is in the dictionary.\n\n"
-                      "DEF\x1AGHI is not in the dictionary.\nSuggestions\n-----------\nNone\n\n"
-                      "GHI is in the dictionary.\n\n",
-             std::nullopt});
-}
 
 TEST_F(DoccheckFaultTest, ReportFileThatMayNotBeWrittenIsLeftAlone) {
   // Permissions do not bind the superuser, but a read-only kernel file does.

@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
-// End-to-end runs of the real wordcheck with piped standard input.
+// End-to-end runs of the real wordcheck with piped standard input that need a
+// POSIX shell: limits on memory and the stack, a library preloaded to make
+// calls fail, standard output closed. The dialogues of bytes in and bytes out
+// alone are golden dialogues (tests/dialogue/), which every platform runs.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,8 +14,6 @@
 #include "temp_dir.h"
 
 namespace {
-
-using namespace std::string_literals;
 
 const std::string kDictionaryPrompt = "Input dictionary filename: ";
 const std::string kWordPrompt = "Input a single word to spell check: ";
@@ -36,18 +37,11 @@ std::string upperCased(std::string word) {
   return word;
 }
 
-struct DialogueCase {
-  const char* name;
-  std::string input;
-  std::string expected;
-};
-
 class WordcheckTest : public TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
     writeFile("words.txt", "hello\nhelp\nheld\nworld\n");
-    writeFile("blank.txt", "\na\ni\n");
   }
   // The least address space, in KiB, in which input gives exactly the
   // expected output.
@@ -59,64 +53,7 @@ class WordcheckTest : public TempDirTest {
   long startKiB() { return leastKiB("words.txt\nhello\nn\n", kStart + found("HELLO")); }
 
   const std::string kStart = kDictionaryPrompt + kWordPrompt;
-
-  void expectDialogue(const DialogueCase& c) {
-    const ProgramRun run = runProgram(WORDCHECK_PROGRAM, dir_, c.input);
-    EXPECT_EQ(run.output, c.expected) << c.name;
-    EXPECT_EQ(run.status, 0) << c.name;
-  }
 };
-
-TEST_F(WordcheckTest, Dialogues) {
-  const std::string start = kDictionaryPrompt + kWordPrompt;
-  const DialogueCase cases[] = {
-      {"a missing word, then a found one", "words.txt\nhelo\ny\nWorld\nn\n",
-       start + missing("HELO", "HELD\nHELLO\nHELP\n") + kWordPrompt + found("WORLD")},
-      {"answers with CRLF line ends", "words.txt\r\nhelo\r\ny\r\nWorld\r\nn\r\n",
-       start + missing("HELO", "HELD\nHELLO\nHELP\n") + kWordPrompt + found("WORLD")},
-      {"any case finds the word", "words.txt\nHeLLo\ny\nHELLO\nn\n",
-       start + found("HELLO") + kWordPrompt + found("HELLO")},
-      {"missing dictionary", "missing.txt\ncat\nn\n",
-       kDictionaryPrompt + "Error: Failed to open dictionary file missing.txt\n" + kWordPrompt +
-           missing("CAT", "None\n")},
-      {"empty word lists the dictionary", "words.txt\n\nn\n",
-       start + missing("", "HELD\nHELLO\nHELP\nWORLD\n")},
-      {"empty word is found as a blank entry", "blank.txt\n\nn\n", start + found("")},
-      {"one byte reaches the blank entry", "blank.txt\nq\nn\n", start + missing("Q", "\nA\nI\n")},
-      {"nothing is trimmed from the word", "words.txt\nhello!\ny\n hello\nn\n",
-       start + missing("HELLO!", "HELLO\n") + kWordPrompt + missing(" HELLO", "HELLO\n")},
-      {"two words are one", "words.txt\nhello world\nn\n",
-       start + missing("HELLO WORLD", "None\n")},
-      {"bytes of 128 or more and NUL pass through", "words.txt\nh\xC3\xA9llo\0\nn\n"s,
-       start + missing("H\xC3\xA9LLO\0"s, "None\n")},
-      {"a carriage return inside the line stays", "words.txt\nhel\rlo\nn\n",
-       start + missing("HEL\rLO", "HELLO\n")},
-      {"end of input at the dictionary prompt", "",
-       kDictionaryPrompt + "Error: Failed to open dictionary file \n" + kWordPrompt +
-           missing("", "None\n")},
-      {"end of input at the word prompt", "words.txt\n",
-       start + missing("", "HELD\nHELLO\nHELP\nWORLD\n")},
-      {"end of input at the answer prompt", "words.txt\nhello", start + found("HELLO")},
-      {"last answer keeps its carriage return", "words.txt\nhello\ny\r", start + found("HELLO")},
-  };
-  for (const DialogueCase& c : cases) expectDialogue(c);
-}
-
-TEST_F(WordcheckTest, OnlyYGoesOn) {
-  const struct {
-    std::string answer;
-    bool goesOn;
-  } cases[] = {
-      {"Y", true},  {"y", true}, {"y\r", true}, {"yes", false}, {"Yes", false},   {"N", false},
-      {"n", false}, {"", false}, {" y", false}, {"y ", false},  {"y\r\r", false}, {"\ry", false},
-  };
-  const std::string start = kDictionaryPrompt + kWordPrompt + found("HELLO");
-  for (const auto& c : cases) {
-    const std::string input = "words.txt\nhello\n" + c.answer + "\nworld\nn\n";
-    const std::string expected = c.goesOn ? start + kWordPrompt + found("WORLD") : start;
-    expectDialogue({c.answer.c_str(), input, expected});
-  }
-}
 
 // Each run has its address space limited, so that memory runs out while
 // the dictionary loads, while a typed word is read, or while suggestions are
@@ -184,19 +121,18 @@ TEST_F(WordcheckTest, EachAllocationFailingInTurnEndsWithTheMemoryLine) {
 #endif
 }
 
-// A dictionary whose reading fails at once, as a folder's does, or after its
-// first byte, writes its error line; the lines read whole before the error
-// are the dictionary.
+// A dictionary whose reading fails after its first byte writes its error
+// line; the lines read whole before the error are the dictionary. (One whose
+// reading fails at once, as a folder's does, is a golden dialogue.)
 TEST_F(WordcheckTest, ReadErrorInTheDictionaryWritesItsLine) {
-  std::filesystem::create_directory(dir_ / "folder");
+#ifndef FAILING_ALLOCATION
+  GTEST_SKIP() << "no library can be preloaded before the sanitizers' own";
+#else
   const std::string error = "Error: Failed to open dictionary file ";
   const std::string missing =
       "\nHELO is not in the dictionary.\n\nSuggestions\n-----------\nNone\n\n";
   const std::string found = "\nHELO is in the dictionary.\n\n";
   const std::string end = "Check another word? (Y/N): ";
-  EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "folder\nhelo\nn\n").output,
-            kDictionaryPrompt + error + "folder\n" + kWordPrompt + missing + end);
-#ifdef FAILING_ALLOCATION
   writeFile("helo.txt", "helo\nhello\n");
   const std::string start = kDictionaryPrompt + error + "helo.txt\n" + kWordPrompt;
   const struct {
