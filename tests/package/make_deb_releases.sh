@@ -147,8 +147,14 @@ dpkg --compare-versions "$(version)" gt "$previous" ||
 dpkg --compare-versions "$(version)" lt 2.1.0-1 ||
   fail "$(version), the next release's snapshot, does not come before 2.1.0-1"
 
-# Records that are none: each is the one above with a line added.
+# A record of another release whose version holds this one's (12.1.0 holds
+# 2.1.0): only the line of its own version names a release.
 good=$(cat packaging/releases)
+printf '%s\n12.1.0 %s\n' "$good" "$release" >packaging/releases
+beside=$(commit 07T13:00:00 "12.1.0 recorded")
+expect "an UNRELEASED entry beside 12.1.0" "2.1.0~git9.20200107.130000.${beside:0:7}-1" "$(version)"
+
+# Records that are none: each is the one before 12.1.0 with a line added.
 for bad in "2.1 $release:'2.1 $release' is not a version X.Y.Z and a whole commit hash" \
   "1.9.1 $older:1.9.1 does not come after 2.0.0"; do
   printf '%s\n%s\n' "$good" "${bad%%:*}" >packaging/releases
