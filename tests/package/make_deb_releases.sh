@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 # packaging/make-deb and bench/last_release.sh of SOURCE_DIR in a history of
 # their own, dated: an older release, a release before and after its record,
-# a change of debian/ alone, changes of an upstream file (several within one
-# second), an UNRELEASED entry of the next version, and records that are
-# none. Versions are asked under other time zones and locales and with
-# uncommitted edits too, which must change nothing. Skipped (status 77),
+# a change of debian/ alone, a later Debian revision, changes of an upstream
+# file (several within one second), an UNRELEASED entry of the next version,
+# and records that are none. Versions are asked under other time zones and
+# locales and with uncommitted edits too, which must change nothing. Skipped (status 77),
 # saying why, without git, dpkg-source, xz, dch or a German locale.
 # Usage: make_deb_releases.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
@@ -104,6 +104,19 @@ expect "the release's upstream files" second \
   "$(tar -xOJf "$work/debian-only/spellcheckers_2.0.0.orig.tar.xz" spellcheckers-2.0.0/README)"
 expect "the last release before a change of debian/ alone" "$older" "$(bench/last_release.sh)"
 
+# A later Debian revision on a branch of its own: before its release, a
+# snapshot between the two revisions, and then the revision itself.
+git checkout -q -b revision
+dch --newversion 2.0.0-2 'A Debian change.' >/dev/null 2>&1
+revision=$(commit 04T13:00:00 "2.0.0-2 begins")
+expect_version "an UNRELEASED Debian revision" "2.0.0-2~git3.20200104.130000.${revision:0:7}"
+dpkg --compare-versions "$(version)" gt "$debian_version" ||
+  fail "the UNRELEASED revision $(version) does not come after $debian_version"
+dch --release --distribution unstable '' >/dev/null 2>&1
+commit 04T14:00:00 "2.0.0-2" >/dev/null
+expect_version "a later Debian revision" 2.0.0-2
+git checkout -q -
+
 # A commit late on the 5th in UTC, which is the 6th east of it; its entry's
 # date must be in English and UTC whatever the zone and the language.
 echo third >README
@@ -139,7 +152,7 @@ done
 
 # The next version's entry, not released yet: before that release, and after
 # the snapshots of the one before.
-dch --newversion 2.1.0-1 'The next release.' 2>/dev/null
+dch --newversion 2.1.0-1 'The next release.' >/dev/null 2>&1
 next=$(commit 07T12:00:00 "2.1.0 begins")
 expect_version "an UNRELEASED entry" "2.1.0~git8.20200107.120000.${next:0:7}-1"
 dpkg --compare-versions "$(version)" gt "$previous" ||

@@ -24,7 +24,11 @@ mkdir -p "$repo/packaging" "$repo/tests"
 cp -r "$source/CMakeLists.txt" "$source/LICENSE" "$source/debian" "$repo"
 cp "$source/packaging/make-deb" "$source/packaging/releases.sh" "$source/packaging/releases" \
   "$repo/packaging"
-sed 's/^## [0-9]/## Unreleased\n\n- A change.\n\n&/;T;:a;n;ba' "$source/NEWS.md" >"$repo/NEWS.md"
+if grep -qx '## Unreleased' "$source/NEWS.md"; then
+  cp "$source/NEWS.md" "$repo/NEWS.md"
+else
+  sed 's/^## [0-9]/## Unreleased\n\n- A change.\n\n&/;T;:a;n;ba' "$source/NEWS.md" >"$repo/NEWS.md"
+fi
 cd "$repo"
 git init -q
 git add -A
