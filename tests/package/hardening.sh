@@ -25,13 +25,15 @@ fail() {
   failures=$((failures + 1))
 }
 # configure NAME [COMMAND PREFIX...] -- [CMAKE ARGUMENT...]: a fresh build
-# folder $work/NAME, configured through the prefix (such as setarch).
+# folder $work/NAME, configured through the prefix (such as setarch), without
+# the flags of the environment (a Debian build's dpkg-buildflags).
 configure() {
   local name=$1 prefix=()
   shift
   while [[ $1 != -- ]]; do prefix+=("$1"); shift; done
   shift
-  "${prefix[@]}" cmake -S "$source" -B "$work/$name" -DBUILD_TESTING=OFF \
+  "${prefix[@]}" env -u CXXFLAGS -u CPPFLAGS -u LDFLAGS \
+    cmake -S "$source" -B "$work/$name" -DBUILD_TESTING=OFF \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXPORT_COMPILE_COMMANDS=ON "$@" \
     >"$work/$name.log" 2>&1 || { cat "$work/$name.log"; fail "$name does not configure"; return 1; }
 }

@@ -22,8 +22,14 @@ rm -rf "$work"
 repo=$work/repo
 mkdir -p "$repo/packaging" "$repo/tests"
 cp -r "$source/CMakeLists.txt" "$source/LICENSE" "$source/debian" "$repo"
-cp "$source/packaging/make-deb" "$source/packaging/releases.sh" "$source/packaging/releases" \
-  "$repo/packaging"
+cp "$source/packaging/make-deb" "$source/packaging/releases.sh" "$repo/packaging"
+# A source package's tree has no record, which a clone always has: the
+# release is then its first.
+if [[ -e $source/packaging/releases ]]; then
+  cp "$source/packaging/releases" "$repo/packaging"
+else
+  echo '# The releases.' >"$repo/packaging/releases"
+fi
 if grep -qx '## Unreleased' "$source/NEWS.md"; then
   cp "$source/NEWS.md" "$repo/NEWS.md"
 else
@@ -36,7 +42,7 @@ git -c user.name=Tests -c user.email=tests@example.org commit -q -m "Before the 
 export DEBFULLNAME=Tests DEBEMAIL=tests@example.org GIT_AUTHOR_NAME=Tests \
   GIT_AUTHOR_EMAIL=tests@example.org GIT_COMMITTER_NAME=Tests GIT_COMMITTER_EMAIL=tests@example.org
 printed=$(bash -euo pipefail -c "$steps" 2>"$work/errors") ||
-  { cat "$work/errors"; echo "the release steps failed"; exit 1; }
+  { cat "$work/errors"; echo "$printed"; echo "the release steps failed"; exit 1; }
 # dch may warn on standard output first (without libdistro-info-perl).
 printed=${printed##*$'\n'}
 version=$(sed -n 's/^version=//p' <<<"$steps")
