@@ -1,19 +1,18 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# Sourced by packaging/make-deb, bench/last_release.sh and the packaging
-# tests, so that all read the record of the releases alike: a line "VERSION
-# COMMIT" for each release, oldest first. Versions are compared by dpkg.
+# The record of the releases, packaging/releases, as packaging/make-deb,
+# bench/last_release.sh and the packaging tests read it: a line "VERSION
+# COMMIT" for each release, oldest first.
 
-# The files of an upstream tarball: a commit's tree without debian/, which is
-# Debian's own, and without the record of the releases, which is written
-# after a release and so is no part of it.
+# The files of an upstream tarball: all but debian/, which is Debian's own,
+# and the record, which is written after a release and so is no part of it.
 upstream_files=(. ':(exclude)debian' ':(exclude)packaging/releases')
 
-# check_releases: prints the record read from standard input without its
-# comments and empty lines.
+# check_releases: prints the record on standard input without its comments
+# and empty lines.
 #
 # Fails, saying why, on a line that is not a version X.Y.Z and a whole commit
-# hash, or whose version does not come after the one above it.
+# hash, or whose version does not come after the one above it (dpkg's order).
 check_releases() {
   local line previous="" number=0
   while IFS= read -r line; do
@@ -32,19 +31,17 @@ check_releases() {
   done
 }
 
-# releases_at SOURCE REV: prints the releases that REV's packaging/releases
-# records, as check_releases does.
+# releases_at SOURCE REV: prints REV's record as check_releases does.
 #
-# Prints nothing when REV has no such file.
+# Prints nothing when REV has none.
 releases_at() {
   git -C "$1" cat-file -e "$2:packaging/releases" 2>/dev/null || return 0
   git -C "$1" show "$2:packaging/releases" | check_releases
 }
 
-# require_commit SOURCE COMMIT VERSION: fails, saying why, unless the clone
-# holds COMMIT, the release VERSION.
+# require_commit SOURCE COMMIT VERSION: fails unless the clone holds COMMIT.
 #
-# A shallow clone may lack it.
+# Says why: a shallow clone may lack the release VERSION's commit.
 require_commit() {
   git -C "$1" cat-file -e "$2^{commit}" 2>/dev/null && return 0
   echo "the release $3, commit $2, is not in this clone; a shallow clone needs" \

@@ -12,6 +12,8 @@ work=$2
 for tool in dpkg dpkg-parsechangelog; do
   command -v "$tool" >/dev/null || { echo "skipped: no $tool here (dpkg-dev)"; exit 77; }
 done
+[[ -d $source/debian ]] ||
+  { echo "skipped: no debian/ in $source, as in the upstream tarball"; exit 77; }
 check=$(dirname "$(readlink -f "$0")")/debian_consistency.sh
 a=$(printf 'a%.0s' {1..40})
 b=$(printf 'b%.0s' {1..40})

@@ -18,6 +18,8 @@ skip() {
 for tool in git dpkg-source dpkg-parsechangelog xz dch; do
   command -v "$tool" >/dev/null || skip "no $tool here"
 done
+[[ -d $source/debian ]] ||
+  { echo "skipped: no debian/ in $source, as in the upstream tarball"; exit 77; }
 locale -a | grep -qx de_DE.utf8 || skip "no de_DE.UTF-8 locale here (locales-all)"
 failures=0
 fail() {

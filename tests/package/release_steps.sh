@@ -13,6 +13,8 @@ work=$2
 for tool in git dpkg-parsechangelog dch; do
   command -v "$tool" >/dev/null || { echo "skipped: no $tool here"; exit 77; }
 done
+[[ -d $source/debian ]] ||
+  { echo "skipped: no debian/ in $source, as in the upstream tarball"; exit 77; }
 steps=$(awk '/These are the release steps/ { found = 1 }
   found && /^```/ { if (inside) exit; inside = 1; next }
   inside' "$source/README.md")
