@@ -94,7 +94,8 @@ fi
 if [[ $($cxx -dumpmachine) == *-gnu* ]]; then
   export=$(exported native) || fail "native: the Development component does not install"
   [[ $export != *stack-protector* ]] ||
-    fail "the installed spellcore asks its users for the stack protector: $(grep -h stack <<<"$export")"
+    fail "the installed spellcore asks its users for the stack protector:" \
+      "$(grep -h stack <<<"$export")"
 fi
 
 if command -v x86_64-w64-mingw32-g++-posix >/dev/null &&

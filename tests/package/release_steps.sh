@@ -51,7 +51,8 @@ version=$(sed -n 's/^version=//p' <<<"$steps")
 status=0
 grep -q "^project(spellcheck VERSION $version " CMakeLists.txt ||
   { echo "CMakeLists.txt is not of the version $version"; status=1; }
-[[ $printed == "$version-1" ]] || { echo "the release steps printed '$printed', not $version-1"; status=1; }
+[[ $printed == "$version-1" ]] ||
+  { echo "the release steps printed '$printed', not $version-1"; status=1; }
 bash "$source/tests/package/debian_consistency.sh" "$repo" "$version" || status=1
 [[ $(git log -1 --format=%s) == "Record the release $version" ]] ||
   { echo "the last commit is not the record"; status=1; }
