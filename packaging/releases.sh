@@ -1,18 +1,16 @@
 # SPDX-License-Identifier: MIT
 # shellcheck shell=bash
-# The record of the releases, packaging/releases, as packaging/make-deb,
-# bench/last_release.sh and the packaging tests read it: a line "VERSION
-# COMMIT" for each release, oldest first.
+# packaging/releases as make-deb, bench/last_release.sh and the packaging
+# tests read it: a line "VERSION COMMIT" for each release, oldest first.
 
 # The files of an upstream tarball: all but debian/, which is Debian's own,
 # and the record, which is written after a release and so is no part of it.
 upstream_files=(. ':(exclude)debian' ':(exclude)packaging/releases')
 
-# check_releases: prints the record on standard input without its comments
-# and empty lines.
+# check_releases: prints the record on standard input without its comments.
 #
-# Fails, saying why, on a line that is not a version X.Y.Z and a whole commit
-# hash, or whose version does not come after the one above it (dpkg's order).
+# Fails, saying why, on a line that is not "X.Y.Z HASH" or whose version does
+# not come after the one above it (in dpkg's order).
 check_releases() {
   local line previous="" number=0
   while IFS= read -r line; do
@@ -39,9 +37,8 @@ releases_at() {
   git -C "$1" show "$2:packaging/releases" | check_releases
 }
 
-# require_commit SOURCE COMMIT VERSION: fails unless the clone holds COMMIT.
-#
-# Says why: a shallow clone may lack the release VERSION's commit.
+# require_commit SOURCE COMMIT VERSION: fails, saying why, unless the clone
+# holds COMMIT, the release VERSION (a shallow clone may lack it).
 require_commit() {
   git -C "$1" cat-file -e "$2^{commit}" 2>/dev/null && return 0
   echo "the release $3, commit $2, is not in this clone; a shallow clone needs" \
@@ -51,8 +48,6 @@ require_commit() {
 
 # same_upstream_files SOURCE COMMIT [REV]: whether REV's upstream files, or
 # else the working tree's, are COMMIT's.
-#
-# Only the benchmarks ask about the working tree.
 same_upstream_files() {
   git -C "$1" diff --quiet "$2" ${3:+"$3"} -- "${upstream_files[@]}"
 }

@@ -34,20 +34,15 @@ news=$(sed -n 's/^## \([0-9]*\.[0-9]*\.[0-9]*\) ([0-9]\{4\}-[0-9][0-9]-[0-9][0-9
   "$source/NEWS.md")
 [[ ${news%%$'\n'*} == "$project" ]] ||
   fail "the project's version is $project, but NEWS.md's newest release is '${news%%$'\n'*}'"
-newer=""
 while read -r older; do
-  if [[ -n $newer ]] && ! dpkg --compare-versions "$newer" gt "$older"; then
+  [[ -z ${newer-} ]] || dpkg --compare-versions "$newer" gt "$older" ||
     fail "NEWS.md: $newer is not newer than the release below it, $older"
-  fi
   newer=$older
 done <<<"$news"
 
-# The upstream version is the Debian version without its epoch (up to the
-# first colon) and its revision (from the last hyphen); a native version's
-# binary-only rebuild appends "+bN" instead.
-versions=$(dpkg-parsechangelog -l "$source/debian/changelog" --all --format rfc822 -S Version |
-  sed '/^$/d')
-version=${versions%%$'\n'*}
+# The upstream version is the Debian version without its epoch and revision;
+# a native version's binary-only rebuild appends "+bN" instead.
+version=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
 upstream=${version#*:}
 if [[ $upstream == *-* ]]; then
   upstream=${upstream%-*}
@@ -62,6 +57,7 @@ elif [[ $upstream != "$project" && ($snapshot == "$upstream" ||
   fail "the project's version is $project, but the newest entry of debian/changelog," \
     "'$version', is of the upstream version '$upstream'"
 fi
+
 # debian/copyright: LICENSE's holder for the upstream files, and its text in
 # the Expat paragraph, each line indented by a space, "." for an empty line.
 {
