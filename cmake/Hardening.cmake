@@ -27,14 +27,14 @@ int main(int argc, char** argv) {
 # spell_add_hardening(TARGET CONDITION): adds, under the generator expression
 # CONDITION, the flags that Debian builds its own C++ packages with: fortified
 # C library calls, stack protector and stack clash protection, control-flow
-# protection on x86-64, format checks. A flag that the caller gave, a
-# distribution's -D_FORTIFY_SOURCE=3 or -fno-stack-protector, is the caller's
-# choice: each default is added only when the caller's flags do not mention
-# what it sets. Each is tried first on a probe program, compiled optimised and
-# linked with the flags kept so far: the stack protector needs its flag on
-# the link line too where its run-time checks live in a library of their own
-# (MinGW-w64's libssp, which the fortified calls then use as well), and a
-# flag that the toolchain rejects or crashes on is left out. Sets
+# protection on 64-bit and 32-bit x86, format checks. A flag that the caller
+# gave, a distribution's -D_FORTIFY_SOURCE=3 or -fno-stack-protector, is the
+# caller's choice: each default is added only when the caller's flags do not
+# mention what it sets. Each is tried first on a probe program, compiled
+# optimised and linked with the flags kept so far: the stack protector needs
+# its flag on the link line too where its run-time checks live in a library of
+# their own (MinGW-w64's libssp, which the fortified calls then use as well),
+# and a flag that the toolchain rejects or crashes on is left out. Sets
 # SPELL_HARDENING_LINK_FLAGS to the flags that a program linking the code so
 # built needs on its link line, which a user of the installed library needs
 # too: none where the C library has those checks.
@@ -49,7 +49,18 @@ function(spell_add_hardening target condition)
       "_FORTIFY_SOURCE" "-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2" compile
       "-f(no-)?stack-clash-protection" "-fstack-clash-protection" compile
       "-Wformat|format-security" "-Wformat -Werror=format-security" compile)
-  if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$")
+  # Control-flow protection is x86's, decided by what the compiler targets:
+  # CMAKE_SYSTEM_PROCESSOR of a native build is the machine's personality,
+  # which a 32-bit build on a 64-bit kernel shares.
+  unset(CMAKE_REQUIRED_FLAGS)
+  set(CMAKE_REQUIRED_QUIET ON)
+  check_cxx_source_compiles([=[
+#if !defined(__x86_64__) && !defined(__i386__)
+#error not x86
+#endif
+int main() {}
+]=] SPELL_TARGETS_X86)
+  if(SPELL_TARGETS_X86)
     list(APPEND defaults "-fcf-protection" "-fcf-protection" compile)
   endif()
   set(link_flags "")

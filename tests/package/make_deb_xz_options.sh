@@ -18,6 +18,8 @@ skip() {
 for tool in git dpkg-source dpkg-parsechangelog xz; do
   command -v "$tool" >/dev/null || skip "no $tool here"
 done
+[[ -d $source/debian ]] ||
+  { echo "skipped: no debian/ in $source, as in the upstream tarball"; exit 77; }
 top=$(git -C "$source" rev-parse --show-toplevel 2>/dev/null) || skip "the sources are not in git"
 [[ $top -ef $source ]] || skip "the sources are not a git checkout of their own"
 [[ $(git -C "$source" rev-parse --is-shallow-repository) == false ]] ||
