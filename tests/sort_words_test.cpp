@@ -174,6 +174,18 @@ TEST(SortWords, EntriesThatArePrefixesOfOneAnother) {
   EXPECT_EQ(entriesOf(sorted.keys), modelOf(entries));
 }
 
+// The same chain with every entry twice: past the radix sort's levels the
+// comparison sort meets repeats, the last of them the two longest entries,
+// and keeps one key of each.
+TEST(SortWords, RepeatsPastTheLevelsOfBucketsLeaveOneKey) {
+  std::vector<std::string> entries;
+  for (std::size_t length = 1; length <= 200; ++length) {
+    entries.push_back(std::string(length, 'A'));
+    entries.push_back(std::string(length, 'A'));
+  }
+  expectSortedAsTheModel(entries, "a chain of 200 prefixes, each twice");
+}
+
 // Keys sorted by an earlier call, then more keys after them: the two runs
 // merge, the entries both hold once.
 TEST(SortWords, KeysSortedBeforeMergeWithTheOthers) {

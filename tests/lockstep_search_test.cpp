@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The searches of sorted runs on their own, against std::lower_bound over the
 // same runs.
-#include "sorted_runs.h"
+#include "lockstep_search.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +118,7 @@ std::vector<std::size_t> expectedPositions(const WordList& dictionary,
   return positions;
 }
 
-TEST(FindAll, FindsWhatLowerBoundFinds) {
+TEST(FindEntriesInLockstep, FindsWhatLowerBoundFinds) {
   std::size_t mostCandidates = 0;
   for (const RunsCase& c : kCases) {
     // The probes of every run of the case go into one call, so that searches
@@ -145,7 +145,7 @@ TEST(FindAll, FindsWhatLowerBoundFinds) {
     std::shuffle(candidates.begin(), candidates.end(), std::mt19937(7));
     mostCandidates = std::max(mostCandidates, candidates.size());
     std::vector<std::size_t> found;
-    for (const Entry& e : findAll(candidates)) {
+    for (const Entry& e : findEntriesInLockstep(candidates)) {
       found.push_back(static_cast<std::size_t>(e - c.dictionary.begin()));
     }
     std::sort(found.begin(), found.end());
@@ -155,7 +155,9 @@ TEST(FindAll, FindsWhatLowerBoundFinds) {
   EXPECT_GT(mostCandidates, 10 * kSearchesInFlight);
 }
 
-TEST(FindAll, FindsNothingForNoCandidates) { EXPECT_TRUE(findAll({}).empty()); }
+TEST(FindEntriesInLockstep, FindsNothingForNoCandidates) {
+  EXPECT_TRUE(findEntriesInLockstep({}).empty());
+}
 
 // The first entry of the span whose byte at offset is at least `byte`.
 Entry firstFrom(Span span, std::size_t offset, int byte) {
@@ -189,7 +191,7 @@ TEST(LetterRunsOf, EmptySpanGivesEmptyRuns) {
   for (const Entry& e : letterRunsOf({at, at}, 0)) EXPECT_EQ(e, at);
 }
 
-TEST(Narrow, KeepsTheEntriesWithTheByte) {
+TEST(RunWithByteAt, KeepsTheEntriesWithTheByte) {
   for (const RunsCase& c : kCases) {
     for (const std::string& prefix : c.prefixes) {
       const Span span = runOfPrefix(c.dictionary, prefix);
@@ -197,7 +199,7 @@ TEST(Narrow, KeepsTheEntriesWithTheByte) {
            {-1, 0, int{'@'}, int{'A'}, int{'B'}, int{'M'}, int{'Z'}, int{'['}, 0x7F, 0x80, 0xFF}) {
         const Span expected = {firstFrom(span, prefix.size(), byte),
                                firstFrom(span, prefix.size(), byte + 1)};
-        EXPECT_EQ(narrow(span, prefix.size(), byte), expected)
+        EXPECT_EQ(runWithByteAt(span, prefix.size(), byte), expected)
             << c.name << ", prefix " << prefix << ", byte " << byte;
       }
     }
