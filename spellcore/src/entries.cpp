@@ -20,7 +20,7 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -150,35 +150,46 @@ std::string pieceAsEntry(std::string piece, std::size_t start, std::size_t lengt
 // would make the load grow with the square of the text.
 constexpr std::size_t kMostGroups = 32;
 
-// One piece of a group: its bytes, and the piece that holds them.
-using PieceBytes = std::pair<std::string_view, std::string*>;
+// One piece of a group: where its bytes begin and end, and the piece that
+// holds them.
+using PieceBytes = std::tuple<const char*, const char*, std::string*>;
+
+// The first byte of the piece.
+const char* startOf(const PieceBytes& piece) {
+  const auto& [start, end, text] = piece;
+  return start;
+}
+
+// The place right after the last byte of the piece.
+const char* endOf(const PieceBytes& piece) {
+  const auto& [start, end, text] = piece;
+  return end;
+}
 
 // The pieces [from, to), ordered by address so that the piece that holds a
 // key is found by a binary search.
 std::vector<PieceBytes> piecesByAddress(TextPieces::iterator from, TextPieces::iterator to) {
   std::vector<PieceBytes> pieces;
   pieces.reserve(static_cast<std::size_t>(to - from));
-  for (auto piece = from; piece != to; ++piece) pieces.emplace_back(*piece, &*piece);
+  for (auto piece = from; piece != to; ++piece) {
+    pieces.emplace_back(piece->data(), piece->data() + piece->size(), &*piece);
+  }
   const std::less<const char*> before;
   std::sort(pieces.begin(), pieces.end(), [&](const PieceBytes& a, const PieceBytes& b) {
-    return before(a.first.data(), b.first.data());
+    return before(startOf(a), startOf(b));
   });
   return pieces;
 }
 
-// The position among the pieces of the one that holds key, or their number
-// when none does.
-std::size_t pieceHolding(const std::vector<PieceBytes>& pieces, const char* key) {
+// The piece that holds key, or null when none does.
+const PieceBytes* pieceHolding(const std::vector<PieceBytes>& pieces, const char* key) {
   const std::less<const char*> before;
-  const auto endOf = [](std::string_view bytes) { return bytes.data() + bytes.size(); };
-  if (before(key, pieces.front().first.data()) || !before(key, endOf(pieces.back().first))) {
-    return pieces.size();
-  }
+  if (before(key, startOf(pieces.front())) || !before(key, endOf(pieces.back()))) return nullptr;
   const auto after = std::upper_bound(
       pieces.begin(), pieces.end(), key,
-      [&](const char* k, const PieceBytes& piece) { return before(k, piece.first.data()); });
-  const auto at = static_cast<std::size_t>(after - pieces.begin()) - 1;
-  return before(key, endOf(pieces[at].first)) ? at : pieces.size();
+      [&](const char* k, const PieceBytes& piece) { return before(k, startOf(piece)); });
+  const PieceBytes& piece = after[-1];
+  return before(key, endOf(piece)) ? &piece : nullptr;
 }
 
 // The group of a key whose entry is built already.
@@ -214,9 +225,9 @@ std::vector<std::uint8_t> groupOfEachKey(const std::vector<const char*>& keys, T
   std::vector<std::uint8_t> groupOf(keys.size(), kNoGroup);
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (keys[i] == nullptr) continue;
-    const std::size_t at = pieceHolding(pieces, keys[i]);
-    if (at == pieces.size()) continue;
-    const auto& [bytes, piece] = pieces[at];
+    const PieceBytes* const holding = pieceHolding(pieces, keys[i]);
+    if (holding == nullptr) continue;
+    const auto& [start, end, piece] = *holding;
     groupOf[i] = groupOfPiece[static_cast<std::size_t>(piece - text.data())];
   }
   return groupOf;
@@ -240,23 +251,22 @@ void buildGroup(TextPieces::iterator from, TextPieces::iterator to,
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (groupOf.empty() ? keys[i] == nullptr : groupOf[i] != group) continue;
     const char* const key = keys[i];
-    const std::size_t at = pieceHolding(pieces, key);
-    if (at == pieces.size()) continue;
-    const auto& [bytes, piece] = pieces[at];
-    const auto length =
-        static_cast<std::size_t>(lineFeedAt(key, bytes.data() + bytes.size()) - key);
+    const PieceBytes* const holding = pieceHolding(pieces, key);
+    if (holding == nullptr) continue;
+    const auto& [start, end, piece] = *holding;
+    const auto length = static_cast<std::size_t>(lineFeedAt(key, end) - key);
     if (length > piece->capacity() / 2) {
-      bufferEntryOf[at] = {i, length};
+      bufferEntryOf[static_cast<std::size_t>(holding - pieces.data())] = {i, length};
     } else {
       list[first + i] = std::string(key, length);
     }
   }
   for (std::size_t at = 0; at < pieces.size(); ++at) {
-    const auto& [bytes, piece] = pieces[at];
+    const auto& [start, end, piece] = pieces[at];
     const auto& [key, length] = bufferEntryOf[at];
     if (key < keys.size()) {
-      const auto start = static_cast<std::size_t>(keys[key] - bytes.data());
-      list[first + key] = pieceAsEntry(std::move(*piece), start, length);
+      const auto offset = static_cast<std::size_t>(keys[key] - start);
+      list[first + key] = pieceAsEntry(std::move(*piece), offset, length);
     }
     std::string().swap(*piece);  // assigning an empty string would keep the buffer
   }
