@@ -101,10 +101,12 @@ std::uint32_t leadOfCandidate(std::string_view middle, std::string_view tail) {
 
 // Binary searches of one sorted span in lockstep, one for each of count
 // thresholds: bound[b] ends up at the first entry of the span for which
-// before(b, entry) is false. before(b, ...) must be true for a leading part
-// of the span and false after it; the span may be empty. Each step of a
-// search requests the probe of its next step, which has arrived by the time
-// the other searches have taken theirs.
+// before(b, entry) is false.
+//
+// before(b, ...) must be true for a leading part of the span and false after
+// it; the span may be empty. Each step of a search requests the probe of its
+// next step, which has arrived by the time the other searches have taken
+// theirs.
 //
 // Each search looks for the last entry that comes before its threshold among
 // the span's entries and, standing for "none", a place just before the span:
@@ -178,10 +180,12 @@ LetterRuns letterRunsOf(Span span, std::size_t offset) {
 
 // Each candidate is found by a binary search of its run, and the searches of
 // kSearchesInFlight candidates step in turn, a slot taking the next candidate
-// as soon as its search ends. A search is the one of boundsInLockstep, for the
-// last entry that does not come after the candidate: the candidate itself
-// when it is an entry. Its search notes when a step compared it, so that no
-// comparison is needed once the search ends.
+// as soon as its search ends.
+//
+// A search is the one of boundsInLockstep, for the last entry that does not
+// come after the candidate: the candidate itself when it is an entry. Its
+// search notes when a step compared it, so that no comparison is needed once
+// the search ends.
 //
 // Each helper of a step is called from one place, and a slot is refilled in
 // one place, so that the whole step is one piece of code at any level of
