@@ -13,8 +13,8 @@
 // PAIRS times each, and writes the median over the pairs of FILE's processor
 // time (user and system) divided by OTHER's: two loads a moment apart see
 // the same machine, so that a busy one changes their ratio far less than
-// their times. bench/run.sh builds this program once for each core and runs the two in
-// turns.
+// their times. bench/run.sh builds this program once for each core and runs
+// the two in turns.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

@@ -12,13 +12,13 @@
 //                 copies after it repeat the first ones
 //   the rest      the body: lines, each written after the shared start
 // Files of more than 5 MB are not tried, so the text is always read in one
-// piece: reading and releasing it in several is left to the unit tests. The seeds in
-// corpus/load_dictionary reach the sort past a long shared start, the seven bytes that the sort
-// compares at once with odd bytes at each place, and the keys' limit; the one
-// in corpus/load_dictionary_costly, whose mutants are all slow, holds two
-// keys fewer than that limit before its repeated lines, where a limit that
-// forgot the distinct entries found would sort again every two lines: give
-// it as a second corpus to look for such a fault.
+// piece: reading and releasing it in several is left to the unit tests. The
+// seeds in corpus/load_dictionary reach the sort past a long shared start, the
+// seven bytes that the sort compares at once with odd bytes at each place, and
+// the keys' limit; the one in corpus/load_dictionary_costly, whose mutants are
+// all slow, holds two keys fewer than that limit before its repeated lines,
+// where a limit that forgot the distinct entries found would sort again every
+// two lines: give it as a second corpus to look for such a fault.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>

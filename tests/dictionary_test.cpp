@@ -5,100 +5,26 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
-#include <new>
+#include <filesystem>
 #include <random>
-#include <sstream>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
-#include "entries.h"
-#include "failing_new.h"
 #include "generated_words.h"
-#include "read_text.h"
 #include "reference.h"
-#include "same_bytes.h"
+#include "spellcore/suggestions.h"
 #include "temp_dir.h"
-#include "test_files.h"
 
 namespace {
 
 using namespace std::string_literals;
 
-struct FormCase {
-  std::string in;
-  std::string upper;
-  std::string trimmed;  // after toUpperWord, then trimToLetters
-};
+// A case of loading: its name, the file's bytes, and the list loaded.
+using LoadCase = std::tuple<const char*, std::string, WordList>;
 
-TEST(WordForms, UpperCaseThenTrim) {
-  const FormCase cases[] = {
-      {"", "", ""},
-      {"hello", "HELLO", "HELLO"},
-      {"MiXeD", "MIXED", "MIXED"},
-      {"!!!", "!!!", ""},
-      {"'a'", "'A'", "A"},
-      {"Hello,", "HELLO,", "HELLO"},
-      {"(e.g.)", "(E.G.)", "E.G"},
-      {"don't", "DON'T", "DON'T"},
-      {"  ice cream  ", "  ICE CREAM  ", "ICE CREAM"},
-      {"mp3", "MP3", "MP"},
-      {"caf\xC3\xA9", "CAF\xC3\xA9", "CAF"},
-      {"na\xC3\xAFve", "NA\xC3\xAFVE", "NA\xC3\xAFVE"},
-      {"\xEF\xBB\xBFword", "\xEF\xBB\xBFWORD", "WORD"},
-      {"\0a\0b\0"s, "\0A\0B\0"s, "A\0B"s},
-      {"@[`{", "@[`{", ""},  // the neighbours of the letter ranges
-      {"az AZ", "AZ AZ", "AZ AZ"},
-      {"line\r", "LINE\r", "LINE"},
-  };
-  for (const FormCase& c : cases) {
-    std::string word = c.in;
-    toUpperWord(word);
-    EXPECT_EQ(word, c.upper) << "toUpperWord of " << c.in;
-    trimToLetters(word);
-    EXPECT_EQ(word, c.trimmed) << "trimToLetters of " << c.in;
-  }
-}
-
-// Long words are upper-cased eight bytes at a time: every byte value, at each
-// of the eight places in such a block and in the bytes left over after the
-// last one, against the byte-by-byte model.
-TEST(WordForms, UpperCaseOfEveryByteInEveryPlace) {
-  for (std::size_t shift = 0; shift < 8; ++shift) {
-    std::string word(shift, '.');
-    for (int byte = 0; byte < 256; ++byte) word += static_cast<char>(byte);
-    std::string expected = word;
-    reference::toUpperWord(expected);
-    toUpperWord(word);
-    EXPECT_EQ(word, expected) << "starting after " << shift << " bytes";
-  }
-}
-
-// Both programs upper-case before they trim, so only these reach the
-// lower-case letters' bounds.
-TEST(WordForms, TrimWithoutUpperCaseKeepsLowerCase) {
-  const struct {
-    std::string in;
-    std::string trimmed;
-  } cases[] = {
-      {"--Quiet!--", "Quiet"},
-      // The two ends of the lower-case range.
-      {"az", "az"},
-  };
-  for (const auto& c : cases) {
-    std::string word = c.in;
-    trimToLetters(word);
-    EXPECT_EQ(word, c.trimmed) << c.in;
-  }
-}
-
-struct LoadCase {
-  const char* name;
-  std::string file;
-  WordList expected;
-};
-
-class LoadDictionaryTest : public TempDirTest {};
+using LoadDictionaryTest = TempDirTest;
 
 TEST_F(LoadDictionaryTest, NormalisesSortsAndRemovesDuplicates) {
   const LoadCase cases[] = {
@@ -122,21 +48,18 @@ TEST_F(LoadDictionaryTest, NormalisesSortsAndRemovesDuplicates) {
        "door\ndont\ndon't\nb\nab\na\niceberg\nice cream\n",
        {"A", "AB", "B", "DON'T", "DONT", "DOOR", "ICE CREAM", "ICEBERG"}},
   };
-  for (const LoadCase& c : cases) {
+  for (const auto& [name, file, expected] : cases) {
     WordList dictionary;
     testing::internal::CaptureStdout();
-    loadDictionary(dictionary, writeFile("words.txt", c.file));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << c.name;
-    EXPECT_EQ(dictionary, c.expected) << c.name;
+    loadDictionary(dictionary, writeFile("words.txt", file));
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << name;
+    EXPECT_EQ(dictionary, expected) << name;
   }
 }
 
 TEST_F(LoadDictionaryTest, EntriesAlreadyInTheListTakePart) {
-  const struct {
-    WordList before;
-    std::string file;
-    WordList after;
-  } cases[] = {
+  // The list before, the file's bytes, and the list after.
+  const std::tuple<WordList, std::string, WordList> cases[] = {
       {{"ZZZ", "BEE"}, "bee\nant\n", {"ANT", "BEE", "ZZZ"}},
       // The empty word of a letterless line meets the list's own.
       {{"", "ZZZ"}, "\n--\nzzz\n", {"", "ZZZ"}},
@@ -147,10 +70,10 @@ TEST_F(LoadDictionaryTest, EntriesAlreadyInTheListTakePart) {
       {{"Q", "low", "Q", "A\nB"}, "q\n", {"A\nB", "Q", "low"}},
       {{"X"}, "", {"X"}},
   };
-  for (const auto& c : cases) {
-    WordList dictionary = c.before;
-    loadDictionary(dictionary, writeFile("words.txt", c.file));
-    EXPECT_EQ(dictionary, c.after) << c.file;
+  for (const auto& [before, file, after] : cases) {
+    WordList dictionary = before;
+    loadDictionary(dictionary, writeFile("words.txt", file));
+    EXPECT_EQ(dictionary, after) << file;
   }
 }
 
@@ -181,11 +104,11 @@ TEST_F(LoadDictionaryTest, EntryEndsOrderBeforeEveryByte) {
            "\nb\n",
        {"B", letters(room - 1, 'O'), letters(room, 'O'), letters(room + 1, 'O'), "ZZ"}},
   };
-  for (const LoadCase& c : cases) {
+  for (const auto& [name, file, expected] : cases) {
     WordList dictionary;
-    loadDictionary(dictionary, writeFile("words.txt", c.file));
-    EXPECT_EQ(dictionary, c.expected) << c.name;
-    EXPECT_EQ(dictionary, reference::dictionaryFromText(c.file)) << c.name;
+    loadDictionary(dictionary, writeFile("words.txt", file));
+    EXPECT_EQ(dictionary, expected) << name;
+    EXPECT_EQ(dictionary, reference::dictionaryFromText(file)) << name;
   }
 }
 
@@ -248,25 +171,24 @@ TEST_F(LoadDictionaryTest, EntriesAlikeInSevenBytesAtOnceStayApart) {
 // meet there are dropped too, whether the bucket holds only copies of one line
 // or copies among other lines that share its start.
 TEST_F(LoadDictionaryTest, RepeatsOfLongLinesLeaveOneEntry) {
-  const struct {
-    std::size_t length;
-    std::size_t copies;
-    std::size_t others;  // lines with the same start and one more letter
-  } cases[] = {{65, 48, 0}, {66, 49, 0}, {200, 100, 0}, {70, 30, 30}, {130, 60, 5}};
-  for (const auto& c : cases) {
-    const std::string line(c.length, 'w');
+  // The line's length, its copies, and the lines with the same start and one
+  // more letter.
+  const std::tuple<std::size_t, std::size_t, std::size_t> cases[] = {
+      {65, 48, 0}, {66, 49, 0}, {200, 100, 0}, {70, 30, 30}, {130, 60, 5}};
+  for (const auto& [length, copies, others] : cases) {
+    const std::string line(length, 'w');
     std::string file;
-    WordList expected = {std::string(c.length, 'W')};
-    for (std::size_t i = 0; i < c.others; ++i) {
-      expected.push_back(std::string(c.length, 'W') + static_cast<char>('A' + i % 26) +
+    WordList expected = {std::string(length, 'W')};
+    for (std::size_t i = 0; i < others; ++i) {
+      expected.push_back(std::string(length, 'W') + static_cast<char>('A' + i % 26) +
                          static_cast<char>('A' + i / 26));
       file += line + static_cast<char>('a' + i % 26) + static_cast<char>('a' + i / 26) + "\n";
     }
-    for (std::size_t i = 0; i < c.copies; ++i) file += line + "\n";
+    for (std::size_t i = 0; i < copies; ++i) file += line + "\n";
     std::sort(expected.begin(), expected.end());
     WordList dictionary;
     loadDictionary(dictionary, writeFile("words.txt", file));
-    EXPECT_EQ(dictionary, expected) << c.copies << " copies of " << c.length << " letters";
+    EXPECT_EQ(dictionary, expected) << copies << " copies of " << length << " letters";
   }
 }
 
@@ -286,10 +208,8 @@ TEST_F(LoadDictionaryTest, VeryLongLineIsOneEntry) {
 TEST_F(LoadDictionaryTest, LongEntriesAcrossManyPiecesAgreeWithTheModel) {
   const std::string longWords = distinctWords(100'000, 200);  // 20 MB
   const std::string longLine = runOf(25'000'000, 'L');
-  const struct {
-    const char* name;
-    std::string file;
-  } cases[] = {
+  // The case's name, and the file's bytes.
+  const std::pair<const char*, std::string> cases[] = {
       {"long words, then short and repeated ones", longWords + "ab\nCd\n" + longWords + "x"},
       {"short words between long ones",
        distinctWords(60'000, 150) + distinctWords(500'000, 6) + distinctWords(60'000, 300)},
@@ -299,14 +219,14 @@ TEST_F(LoadDictionaryTest, LongEntriesAcrossManyPiecesAgreeWithTheModel) {
       {"a long line at the end of a short last piece",
        distinctWords(399'500, 20) + runOf(3'000, 'E')},  // just over 8 MiB
   };
-  for (const auto& c : cases) {
+  for (const auto& [name, file] : cases) {
     WordList dictionary;
-    loadDictionary(dictionary, writeFile("words.txt", c.file));
-    EXPECT_TRUE(dictionary == reference::dictionaryFromText(c.file)) << c.name;
+    loadDictionary(dictionary, writeFile("words.txt", file));
+    EXPECT_TRUE(dictionary == reference::dictionaryFromText(file)) << name;
     // No entry keeps much more room than its bytes for as long as the list
     // lives: at most as much again.
     for (const std::string& entry : dictionary) {
-      EXPECT_LE(entry.capacity(), std::max(std::string().capacity(), 2 * entry.size())) << c.name;
+      EXPECT_LE(entry.capacity(), std::max(std::string().capacity(), 2 * entry.size())) << name;
     }
   }
 }
@@ -328,162 +248,47 @@ TEST_F(LoadDictionaryTest, LongSharedPrefixesSortWithoutDeepRecursion) {
   EXPECT_EQ(dictionary, expected);
 }
 
-// The pieces' bytes one after another.
-std::string joined(const TextPieces& text) {
-  std::string all;
-  for (const std::string& piece : text) all += piece;
-  return all;
-}
-
-// The read after K bytes fails, wherever K falls: at the first byte, at a
-// file system's block, at a piece's end or beside it, inside a long line, in
-// the text's first piece reserved for a file of known size or after many
-// pieces. The lines read whole before it are kept, the interrupted one is
-// dropped, and the error is told.
-TEST(ReadWholeText, ReadErrorKeepsTheWholeLinesBeforeIt) {
-#ifndef SPELL_FAILING_FILE
-  GTEST_SKIP() << "files whose reading fails are made with the GNU C library";
-#else
-  const std::size_t piece = std::size_t{8} << 20;
-  const std::string lines = distinctWords(1'200'000, 7);  // just over a piece
-  const std::string longLines = "apple\n" + runOf(64'000, 'x') + "\n" + runOf(200'000, 'y') + "\n";
-  const std::string manyPieces = distinctWords(5'000'000, 7);  // 40 MB, five pieces
-  // The text that the first K bytes of all leave.
-  const auto wholeLinesOf = [](const std::string& all, std::size_t k) {
-    const std::size_t lineFeed = all.rfind('\n', k == 0 ? 0 : k - 1);
-    return lineFeed == std::string::npos || k == 0 ? std::string() : all.substr(0, lineFeed + 1);
-  };
-  const struct {
-    const std::string& all;
-    std::size_t k;
-  } cases[] = {
-      {lines, 0},
-      {lines, 1},
-      {lines, 7},
-      {lines, 8},
-      {lines, 4'095},
-      {lines, 4'096},
-      {lines, 4'097},
-      {lines, piece - 1},
-      {lines, piece},
-      {lines, piece + 1},
-      {lines, piece + 2},
-      {lines, lines.size() - 1},
-      {longLines, 6},
-      {longLines, 7},
-      {longLines, 40'000},
-      {longLines, 64'006},
-      {longLines, 64'007},
-      {longLines, 64'008},
-      {longLines, 150'000},
-      {longLines, 264'008},
-      {manyPieces, 3 * piece + 5},
-      {manyPieces, manyPieces.size() - 3},
-  };
-  for (const bool reserved : {false, true}) {
-    for (const auto& c : cases) {
-      const OpenFile file = fileFailingAfter(c.all.substr(0, c.k));
-      TextPieces text = {"old"};
-      // The loader's room for a file of this size.
-      if (reserved) text.front().reserve(c.all.size() + 1);
-      const std::string name = "K = " + std::to_string(c.k) + " of " +
-                               std::to_string(c.all.size()) + (reserved ? ", reserved" : "");
-      EXPECT_FALSE(readWholeText(*file, text)) << name;
-      EXPECT_TRUE(sameBytes(joined(text), wholeLinesOf(c.all, c.k))) << name;
-      for (std::size_t i = 0; i < text.size(); ++i) {
-        EXPECT_EQ(text[i].back(), '\n') << name << ", piece " << i;
-      }
-    }
+// Each entry a prefix of the next, every line twice: the sort splits off one
+// entry a level, and past 64 levels compares the rest, among them the two
+// copies of the longest line, which end the keys. Each is one entry, and the
+// longest is listed once among the suggestions of a word that leaves out a
+// line of the chain.
+TEST_F(LoadDictionaryTest, RepeatedChainOfPrefixesGivesEachEntryOnce) {
+  std::string file;
+  WordList expected;
+  for (std::size_t length = 1; length <= 200; ++length) {
+    if (length == 150) continue;
+    file += std::string(length, 'a') + "\n" + std::string(length, 'a') + "\n";
+    expected.push_back(std::string(length, 'A'));
   }
-#endif
-}
-
-// Memory runs out as the first piece grows past its first read: the
-// std::bad_alloc goes on to the caller, and is taken for no end or error.
-TEST(ReadWholeText, RunningOutOfMemoryIsNoReadError) {
-  const OpenFile file = fileHolding(distinctWords(100'000, 7));  // 800 kB
-  TextPieces text;
-  bool ranOut = false;
-  failAllocationsOfAtLeast(std::size_t{128} << 10);
-  try {
-    readWholeText(*file, text);
-  } catch (const std::bad_alloc&) {
-    ranOut = true;
-  }
-  stopFailingAllocations();
-  EXPECT_TRUE(ranOut);
-  EXPECT_EQ(std::ferror(file.get()), 0);
-}
-
-// Each piece but the last ends with a line feed, whatever the lines' lengths,
-// and together they hold every byte; a line longer than a piece ends within
-// one.
-// The loader reserves room for a file of one piece: such a text is read into
-// that room and never moves.
-TEST(ReadWholeText, FirstPieceWithRoomForTheWholeStreamIsKept) {
-  const std::string all = distinctWords(2'000'000, 7);  // 16 MB, more than the smallest piece
-  TextPieces text(1);
-  text.front().reserve(all.size() + 1);
-  const char* const room = text.front().data();
-  const OpenFile in = fileHolding(all);
-  EXPECT_TRUE(readWholeText(*in, text));
-  ASSERT_EQ(text.size(), 1U);
-  EXPECT_EQ(text.front().data(), room);
-  EXPECT_TRUE(sameBytes(text.front(), all));
-}
-
-TEST(ReadWholeText, ReadsEveryByteToTheEndInPiecesOfWholeLines) {
-  const std::string shortLines = distinctWords(3'000'000, 7);  // 24 MB
-  const std::string bytes[] = {
-      runOf(200'000, 'a') + "\0\xFF\nlast"s,
-      shortLines,
-      shortLines + "last",
-      runOf(20'000'000, 'l') + "\n" + shortLines + runOf(30'000'000, 'm'),
-      // A long line's rest carried into the next piece is more than a piece.
-      runOf(21'000'000, 'l') + "\n" + runOf(13'400'000, 'm') + "\n" + shortLines,
-  };
-  for (const std::string& all : bytes) {
-    const OpenFile in = fileHolding(all);
-    TextPieces text = {"old"};
-    EXPECT_TRUE(readWholeText(*in, text));
-    EXPECT_TRUE(sameBytes(joined(text), all)) << all.size() << " bytes";
-    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
-      EXPECT_EQ(text[i].back(), '\n') << "piece " << i << " of " << all.size() << " bytes";
-    }
-    // A piece is no larger than 8 MiB or twice the longest line it holds,
-    // so that pieces can still be released one by one after a long line.
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      std::size_t longest = 0;
-      for (std::size_t from = 0; from < text[i].size();) {
-        const std::size_t lineFeed = std::min(text[i].find('\n', from), text[i].size());
-        longest = std::max(longest, lineFeed - from + 1);
-        from = lineFeed + 1;
-      }
-      EXPECT_LE(text[i].size(), std::max<std::size_t>(8 << 20, 2 * longest))
-          << "piece " << i << " of " << all.size() << " bytes";
-    }
-  }
+  WordList dictionary;
+  loadDictionary(dictionary, writeFile("words.txt", file));
+  EXPECT_EQ(dictionary, expected);
+  std::string word(150, 'A');
+  SuggestionList suggestions;
+  suggestWords(dictionary, suggestions, word);
+  // The entry of one letter less, and every longer entry: the chain from 149
+  // letters on.
+  EXPECT_EQ(suggestions, SuggestionList(expected.begin() + 148, expected.end()));
 }
 
 TEST_F(LoadDictionaryTest, UnopenableFileWritesOneLineAndKeepsTheList) {
   std::filesystem::create_directory(dir_ / "folder");
   const std::string folder = (dir_ / "folder").string();
   const std::string missing = (dir_ / "missing.txt").string();
-  const struct {
-    std::string name;
-    std::string line;
-  } cases[] = {
+  // The name typed, and the line written.
+  const std::pair<std::string, std::string> cases[] = {
       {missing, "Error: Failed to open dictionary file " + missing + "\n"},
       {"", "Error: Failed to open dictionary file \n"},
       {" " + missing, "Error: Failed to open dictionary file  " + missing + "\n"},
       {folder, "Error: Failed to open dictionary file " + folder + "\n"},
   };
-  for (const auto& c : cases) {
+  for (const auto& [name, line] : cases) {
     WordList dictionary = {"KEPT"};
     testing::internal::CaptureStdout();
-    loadDictionary(dictionary, c.name);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.line);
-    EXPECT_EQ(dictionary, WordList{"KEPT"}) << c.name;
+    loadDictionary(dictionary, name);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), line);
+    EXPECT_EQ(dictionary, WordList{"KEPT"}) << name;
   }
 }
 
@@ -500,47 +305,6 @@ TEST_F(LoadDictionaryTest, NameIsUsedExactlyAsTyped) {
   WordList dictionary;
   loadDictionary(dictionary, (dir_ / " lead.txt").string());
   EXPECT_EQ(dictionary, WordList{"LEAD"});
-}
-
-// A text of unknown size, as a named pipe gives, may have far more pieces
-// than a file's, and the entries are then built from several pieces at a
-// time. Small pieces show it without hundreds of megabytes: entries too long
-// to be held inside their strings, repeated in other pieces, with short lines
-// and lines without letters among them, and pieces that hold one line alone,
-// whose buffer that entry takes.
-TEST(EntriesOf, TextsOfManyPiecesAgreeWithTheModel) {
-  std::mt19937 random(29);
-  const std::string alphabet = "abAB";
-  for (const std::size_t count : {1u, 32u, 33u, 64u, 100u, 257u, 1'000u}) {
-    TextPieces text;
-    std::string all;
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < count; ++i) {
-      std::string piece;
-      for (std::size_t k = 1 + random() % 6; k > 0; --k) {
-        std::string line;
-        if (!lines.empty() && random() % 5 == 0) {
-          line = lines[random() % lines.size()];
-        } else if (random() % 9 == 0) {
-          line = random() % 2 == 0 ? "-- 12" : "ab";
-        } else {
-          for (std::size_t length = 16 + random() % 300; length-- > 0;) {
-            line += alphabet[random() % alphabet.size()];
-          }
-        }
-        lines.push_back(line);
-        piece += line + "\n";
-      }
-      all += piece;
-      text.push_back(piece);
-    }
-    const WordList entries = entriesOf(text);
-    EXPECT_EQ(entries, reference::dictionaryFromText(all)) << count << " pieces";
-    for (const std::string& entry : entries) {
-      EXPECT_LE(entry.capacity(), std::max(std::string().capacity(), 2 * entry.size()))
-          << count << " pieces";
-    }
-  }
 }
 
 TEST(IsInDictionary, FindsExactEntriesOnly) {

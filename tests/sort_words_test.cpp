@@ -13,28 +13,29 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
 
 using namespace std::string_literals;
 
-// The entries, each ended by a line feed as the loader marks them, in one
-// text, and a key to each.
-struct Entries {
-  std::string text;
-  std::vector<const char*> keys;
-
-  explicit Entries(const std::vector<std::string>& entries) {
-    std::vector<std::size_t> starts;
-    for (const std::string& entry : entries) {
-      starts.push_back(text.size());
-      text += entry + '\n';
-    }
-    // The text no longer grows: its bytes stay where the keys point.
-    for (const std::size_t start : starts) keys.push_back(text.data() + start);
+// A key to each entry, in the entries' order, with the entries written into
+// text, each ended by a line feed as the loader marks them.
+//
+// The keys point into text, which must not change while they are used.
+std::vector<const char*> keysOf(const std::vector<std::string>& entries, std::string& text) {
+  std::vector<std::size_t> starts;
+  for (const std::string& entry : entries) {
+    starts.push_back(text.size());
+    text += entry + '\n';
   }
-};
+  // The text no longer grows: its bytes stay where the keys point.
+  std::vector<const char*> keys;
+  for (const std::size_t start : starts) keys.push_back(text.data() + start);
+  return keys;
+}
 
 std::string entryAt(const char* key) {
   std::string entry;
@@ -62,9 +63,10 @@ void expectSortedAsTheModel(const std::vector<std::string>& entries, const std::
   std::mt19937 random(7);
   std::vector<std::string> order = entries;
   for (int round = 0; round < 4; ++round) {
-    Entries sorted(order);
-    sortAndRemoveDuplicates(sorted.keys);
-    EXPECT_EQ(entriesOf(sorted.keys), modelOf(entries)) << name << ", order " << round;
+    std::string text;
+    std::vector<const char*> keys = keysOf(order, text);
+    sortAndRemoveDuplicates(keys);
+    EXPECT_EQ(entriesOf(keys), modelOf(entries)) << name << ", order " << round;
     std::shuffle(order.begin(), order.end(), random);
   }
 }
@@ -83,11 +85,9 @@ TEST(SortWords, LongSharedStartsAgreeWithTheModel) {
   std::mt19937 random(11);
   const std::string start = randomLetters(random, 10'000);
   for (const std::size_t count : {20u, 300u}) {
-    const struct {
-      const char* name;
-      std::string start;
-      std::vector<std::string> extra;
-    } cases[] = {
+    // A case's name, the shared start, and the entries beside those that
+    // begin with it.
+    const std::tuple<const char*, std::string, std::vector<std::string>> cases[] = {
         {"a 10,000-byte start", start, {}},
         {"with the start alone", start, {start, start}},
         {"with the start one byte short", start, {start.substr(0, start.size() - 1)}},
@@ -95,13 +95,13 @@ TEST(SortWords, LongSharedStartsAgreeWithTheModel) {
         {"with its first half", start, {start.substr(0, 5'000), start.substr(0, 4'999) + "Z"}},
         {"a 10-byte start", start.substr(0, 10), {start.substr(0, 10)}},
     };
-    for (const auto& c : cases) {
-      std::vector<std::string> entries = c.extra;
+    for (const auto& [name, shared, extra] : cases) {
+      std::vector<std::string> entries = extra;
       for (std::size_t i = 0; i < count; ++i) {
-        entries.push_back(c.start + randomLetters(random, random() % 4));
+        entries.push_back(shared + randomLetters(random, random() % 4));
       }
       entries.push_back(entries.back());  // a repeat
-      expectSortedAsTheModel(entries, std::string(c.name) + ", " + std::to_string(count));
+      expectSortedAsTheModel(entries, std::string(name) + ", " + std::to_string(count));
     }
   }
 }
@@ -129,9 +129,10 @@ TEST(SortWords, FirstDifferenceAtEveryPlaceOfASharedStart) {
           entries.push_back(start + static_cast<char>('A' + i % 26));
         }
         entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(at), limiting);
-        Entries sorted(entries);
-        sortAndRemoveDuplicates(sorted.keys);
-        EXPECT_EQ(entriesOf(sorted.keys), modelOf(entries))
+        std::string text;
+        std::vector<const char*> keys = keysOf(entries, text);
+        sortAndRemoveDuplicates(keys);
+        EXPECT_EQ(entriesOf(keys), modelOf(entries))
             << "place " << place << ", byte "
             << int(static_cast<unsigned char>(limiting.size() > place ? limiting[place] : '\n'))
             << ", key " << at;
@@ -144,16 +145,14 @@ TEST(SortWords, FirstDifferenceAtEveryPlaceOfASharedStart) {
 // others: all of a bucket end together.
 TEST(SortWords, EqualEntriesLeaveOneKey) {
   const std::string line(10'000, 'W');
-  const struct {
-    const char* name;
-    std::vector<std::string> entries;
-  } cases[] = {
+  // A case's name, and its entries.
+  const std::pair<const char*, std::vector<std::string>> cases[] = {
       {"one long entry 100 times", std::vector<std::string>(100, line)},
       {"one short entry 100 times", std::vector<std::string>(100, "W")},
       {"the empty entry 100 times", std::vector<std::string>(100, "")},
       {"the empty entry among others", {"", "B", "", "A", "BA", ""}},
   };
-  for (const auto& c : cases) expectSortedAsTheModel(c.entries, c.name);
+  for (const auto& [name, entries] : cases) expectSortedAsTheModel(entries, name);
   std::vector<std::string> mixed(100, line);
   for (std::size_t i = 0; i < 100; ++i) mixed.push_back(line + static_cast<char>('A' + i % 3));
   expectSortedAsTheModel(mixed, "a long entry, and three one byte longer, 100 times each");
@@ -169,9 +168,22 @@ TEST(SortWords, EntriesThatArePrefixesOfOneAnother) {
     if (length % 100 == 0) entries.push_back(std::string(length, 'A') + "\377");
   }
   entries.push_back(entries[3'000]);
-  Entries sorted(entries);
-  sortAndRemoveDuplicates(sorted.keys);
-  EXPECT_EQ(entriesOf(sorted.keys), modelOf(entries));
+  std::string text;
+  std::vector<const char*> keys = keysOf(entries, text);
+  sortAndRemoveDuplicates(keys);
+  EXPECT_EQ(entriesOf(keys), modelOf(entries));
+}
+
+// The same chain with every entry twice: past the radix sort's levels the
+// comparison sort meets repeats, the last of them the two longest entries,
+// and keeps one key of each.
+TEST(SortWords, RepeatsPastTheLevelsOfBucketsLeaveOneKey) {
+  std::vector<std::string> entries;
+  for (std::size_t length = 1; length <= 200; ++length) {
+    entries.push_back(std::string(length, 'A'));
+    entries.push_back(std::string(length, 'A'));
+  }
+  expectSortedAsTheModel(entries, "a chain of 200 prefixes, each twice");
 }
 
 // Keys sorted by an earlier call, then more keys after them: the two runs
@@ -185,11 +197,8 @@ TEST(SortWords, KeysSortedBeforeMergeWithTheOthers) {
     first.push_back(start + randomLetters(random, 1 + random() % 2));
     later.push_back(start + randomLetters(random, 1 + random() % 2));
   }
-  const struct {
-    const char* name;
-    std::vector<std::string> before;
-    std::vector<std::string> after;
-  } cases[] = {
+  // A case's name, the entries sorted first, and those sorted after them.
+  const std::tuple<const char*, std::vector<std::string>, std::vector<std::string>> cases[] = {
       {"both with shared entries and repeats", first, later},
       {"the same entries again", first, first},
       {"nothing after", first, {}},
@@ -200,18 +209,18 @@ TEST(SortWords, KeysSortedBeforeMergeWithTheOthers) {
        {"A\t", "A\377", "B"},
        {"A\200", "A", "A\001", "A\0"s, "A\377", "A\t\t"}},
   };
-  for (const auto& c : cases) {
-    std::vector<std::string> all = c.before;
-    all.insert(all.end(), c.after.begin(), c.after.end());
-    Entries entries(all);
-    std::vector<const char*> keys(
-        entries.keys.begin(), entries.keys.begin() + static_cast<std::ptrdiff_t>(c.before.size()));
+  for (const auto& [name, before, after] : cases) {
+    std::vector<std::string> all = before;
+    all.insert(all.end(), after.begin(), after.end());
+    std::string text;
+    const std::vector<const char*> allKeys = keysOf(all, text);
+    const auto split = allKeys.begin() + static_cast<std::ptrdiff_t>(before.size());
+    std::vector<const char*> keys(allKeys.begin(), split);
     sortAndRemoveDuplicates(keys);
     const std::size_t sorted = keys.size();
-    keys.insert(keys.end(), entries.keys.begin() + static_cast<std::ptrdiff_t>(c.before.size()),
-                entries.keys.end());
+    keys.insert(keys.end(), split, allKeys.end());
     sortAndRemoveDuplicates(keys, sorted);
-    EXPECT_EQ(entriesOf(keys), modelOf(all)) << c.name;
+    EXPECT_EQ(entriesOf(keys), modelOf(all)) << name;
   }
 }
 

@@ -27,31 +27,32 @@ using namespace std::string_literals;
 // that the generator must leave alone.
 const std::string kAlphabet = "ABCDEAEIOUZ'- -0\xC3\xA9\xFF\0a"s;
 
-class Random {
- public:
-  explicit Random(std::uint32_t seed) : engine_(seed) {}
-  std::size_t below(std::size_t n) { return n == 0 ? 0 : engine_() % n; }
-  char byte() { return kAlphabet[below(kAlphabet.size())]; }
-  std::string word(std::size_t maxLength) {
-    std::string w(below(maxLength + 1), ' ');
-    for (char& c : w) c = byte();
-    return w;
-  }
+// The test's random numbers, the same from the same seed.
+using Random = std::mt19937;
 
- private:
-  std::mt19937 engine_;
-};
+// A random number below n, or 0 when n is 0.
+std::size_t below(Random& random, std::size_t n) { return n == 0 ? 0 : random() % n; }
+
+// A random byte of the alphabet.
+char randomByte(Random& random) { return kAlphabet[below(random, kAlphabet.size())]; }
+
+// A random word of the alphabet's bytes, of at most maxLength bytes.
+std::string randomWord(Random& random, std::size_t maxLength) {
+  std::string w(below(random, maxLength + 1), ' ');
+  for (char& c : w) c = randomByte(random);
+  return w;
+}
 
 // One random edit of any of the four kinds, or none, or two.
 std::string misspell(const std::string& word, Random& random) {
   std::string w = word;
-  const std::size_t edits = random.below(3);
+  const std::size_t edits = below(random, 3);
   for (std::size_t e = 0; e < edits; ++e) {
-    const std::size_t kind = random.below(4);
-    const std::size_t at = random.below(w.size() + 1);
-    if (kind == 0 && at < w.size()) w[at] = random.byte();
+    const std::size_t kind = below(random, 4);
+    const std::size_t at = below(random, w.size() + 1);
+    if (kind == 0 && at < w.size()) w[at] = randomByte(random);
     if (kind == 1 && at + 1 < w.size()) std::swap(w[at], w[at + 1]);
-    if (kind == 2) w.insert(w.begin() + static_cast<std::ptrdiff_t>(at), random.byte());
+    if (kind == 2) w.insert(w.begin() + static_cast<std::ptrdiff_t>(at), randomByte(random));
     if (kind == 3 && at < w.size()) w.erase(at, 1);
   }
   return w;
@@ -86,17 +87,17 @@ TEST(SuggestWordsModel, AgreesOnRandomDictionariesAndWords) {
   Random random(20261222);
   for (int round = 0; round < 3000; ++round) {
     WordList dictionary;
-    const std::size_t entries = random.below(40);
-    for (std::size_t i = 0; i < entries; ++i) dictionary.push_back(random.word(6));
+    const std::size_t entries = below(random, 40);
+    for (std::size_t i = 0; i < entries; ++i) dictionary.push_back(randomWord(random, 6));
     std::sort(dictionary.begin(), dictionary.end());
     dictionary.erase(std::unique(dictionary.begin(), dictionary.end()), dictionary.end());
 
-    expectSameAsModel(dictionary, random.word(7));
-    expectSameAsModel(dictionary, std::string(1, random.byte()));
+    expectSameAsModel(dictionary, randomWord(random, 7));
+    expectSameAsModel(dictionary, std::string(1, randomByte(random)));
     expectSameAsModel(dictionary, "");
-    expectSameAsModel(dictionary, random.word(3) + std::string(20, random.byte()));
+    expectSameAsModel(dictionary, randomWord(random, 3) + std::string(20, randomByte(random)));
     if (!dictionary.empty()) {
-      expectSameAsModel(dictionary, misspell(dictionary[random.below(dictionary.size())], random));
+      expectSameAsModel(dictionary, misspell(dictionary[below(random, dictionary.size())], random));
     }
   }
 }
@@ -110,16 +111,16 @@ TEST(SuggestWordsModel, AgreesOnLargeDictionaries) {
   Random random(5'000'011);
   for (int round = 0; round < 12; ++round) {
     WordList dictionary;
-    const std::size_t entries = 1'000 + random.below(12'000);
-    for (std::size_t i = 0; i < entries; ++i) dictionary.push_back(random.word(6));
+    const std::size_t entries = 1'000 + below(random, 12'000);
+    for (std::size_t i = 0; i < entries; ++i) dictionary.push_back(randomWord(random, 6));
     std::sort(dictionary.begin(), dictionary.end());
     dictionary.erase(std::unique(dictionary.begin(), dictionary.end()), dictionary.end());
 
     for (int i = 0; i < 25; ++i) {
-      expectSameAsModel(dictionary, random.word(7));
-      expectSameAsModel(dictionary, misspell(dictionary[random.below(dictionary.size())], random));
+      expectSameAsModel(dictionary, randomWord(random, 7));
+      expectSameAsModel(dictionary, misspell(dictionary[below(random, dictionary.size())], random));
     }
-    expectSameAsModel(dictionary, std::string(1, random.byte()));
+    expectSameAsModel(dictionary, std::string(1, randomByte(random)));
   }
 }
 
@@ -127,8 +128,8 @@ TEST(SuggestWordsModel, AgreesOnLargeDictionaries) {
 // another, edited near either end or in between, and long runs of one byte,
 // where every edit of the run gives the same candidate.
 WordList longEntriesAround(const std::string& base, Random& random) {
-  WordList dictionary = {base, base.substr(0, base.size() / 2), base + random.byte()};
-  for (std::size_t i = random.below(12); i > 0; --i) dictionary.push_back(misspell(base, random));
+  WordList dictionary = {base, base.substr(0, base.size() / 2), base + randomByte(random)};
+  for (std::size_t i = below(random, 12); i > 0; --i) dictionary.push_back(misspell(base, random));
   std::sort(dictionary.begin(), dictionary.end());
   dictionary.erase(std::unique(dictionary.begin(), dictionary.end()), dictionary.end());
   return dictionary;
@@ -137,26 +138,27 @@ WordList longEntriesAround(const std::string& base, Random& random) {
 // Words one or two edits from base, or one byte longer or shorter.
 std::vector<std::string> longWordsAround(const std::string& base, Random& random) {
   std::string nearEnd = base;
-  nearEnd[nearEnd.size() - 1 - random.below(std::min<std::size_t>(nearEnd.size(), 10))] =
-      random.byte();
-  return {nearEnd, misspell(base, random), base + random.byte(), base.substr(1)};
+  nearEnd[nearEnd.size() - 1 - below(random, std::min<std::size_t>(nearEnd.size(), 10))] =
+      randomByte(random);
+  return {nearEnd, misspell(base, random), base + randomByte(random), base.substr(1)};
 }
 
 std::string longBase(std::size_t length, int round, Random& random) {
-  return round % 3 == 0 ? std::string(length, random.byte()) : random.word(length) + 'X';
+  return round % 3 == 0 ? std::string(length, randomByte(random))
+                        : randomWord(random, length) + 'X';
 }
 
 TEST(SuggestWordsModel, AgreesOnLongWordsCloseToLongEntries) {
   Random random(1000003);
   for (int round = 0; round < 60; ++round) {
-    const std::string base = longBase(100 + random.below(300), round, random);
+    const std::string base = longBase(100 + below(random, 300), round, random);
     const WordList dictionary = longEntriesAround(base, random);
     for (const std::string& word : longWordsAround(base, random)) {
       expectSameAsModel(dictionary, word);
     }
   }
   for (int round = 0; round < 30; ++round) {
-    const std::string base = longBase(5'000 + random.below(50'000), round, random);
+    const std::string base = longBase(5'000 + below(random, 50'000), round, random);
     const WordList dictionary = longEntriesAround(base, random);
     for (const std::string& word : longWordsAround(base, random)) {
       expectSameAsModelByEntry(dictionary, word);
@@ -169,10 +171,10 @@ TEST(SuggestWordsModel, AgreesWithPreloadedSuggestions) {
   for (int round = 0; round < 300; ++round) {
     // The alphabet has no line feed, so the lines are joined by hand.
     std::string text;
-    for (std::size_t i = random.below(30); i > 0; --i) text += random.word(5) + "\n";
+    for (std::size_t i = below(random, 30); i > 0; --i) text += randomWord(random, 5) + "\n";
     const WordList dictionary = reference::dictionaryFromText(text);
-    SuggestionList preload = {random.word(4), random.word(4), random.word(4)};
-    std::string word = random.word(4);
+    SuggestionList preload = {randomWord(random, 4), randomWord(random, 4), randomWord(random, 4)};
+    std::string word = randomWord(random, 4);
     SuggestionList fast = preload;
     suggestWords(dictionary, fast, word);
     reference::SuggestionList model = preload;
@@ -189,7 +191,7 @@ TEST(SuggestWordsModel, AgreesOnARealWordList) {
   ASSERT_GT(dictionary.size(), 50000u);
   Random random(42);
   for (int i = 0; i < 300; ++i) {
-    expectSameAsModel(dictionary, misspell(dictionary[random.below(dictionary.size())], random));
+    expectSameAsModel(dictionary, misspell(dictionary[below(random, dictionary.size())], random));
   }
   for (const std::string word : {"", "A", "Q", "QU", "THE", "ZZZZ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"}) {
     expectSameAsModel(dictionary, word);
@@ -214,14 +216,14 @@ TEST(LoadDictionaryModel, AgreesOnRandomFiles) {
   for (int round = 0; round < 300; ++round) {
     // Large files go through the bucket sort, small ones and long shared
     // prefixes through the comparison sort.
-    const std::size_t lines = random.below(round % 10 == 0 ? 5000 : 30);
-    const std::string sharedPrefix(round % 7 == 0 ? random.below(200) : 0, 'P');
+    const std::size_t lines = below(random, round % 10 == 0 ? 5000 : 30);
+    const std::string sharedPrefix(round % 7 == 0 ? below(random, 200) : 0, 'P');
     std::string text;
     for (std::size_t i = 0; i < lines; ++i) {
-      text += (random.below(3) ? sharedPrefix : "") + random.word(6) +
-              (random.below(4) ? "\n" : "\r\n");
+      text += (below(random, 3) ? sharedPrefix : "") + randomWord(random, 6) +
+              (below(random, 4) ? "\n" : "\r\n");
     }
-    if (random.below(2)) text += random.word(5);
+    if (below(random, 2)) text += randomWord(random, 5);
     expectSameAsModel(text);
   }
   std::filesystem::remove(path);

@@ -4,18 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "same_bytes.h"
+
 namespace {
 
 using namespace std::string_literals;
 
-struct SuggestCase {
-  const char* name;
-  WordList dictionary;
-  std::string word;
-  SuggestionList expected;
-};
+// A case's name, the dictionary, the word, and the suggestions for it.
+using SuggestCase = std::tuple<const char*, WordList, std::string, SuggestionList>;
 
 TEST(SuggestWords, WorkedExamples) {
   const SuggestCase cases[] = {
@@ -69,17 +68,18 @@ TEST(SuggestWords, WorkedExamples) {
        "\0AC"s,
        {"A\0C"s}},
       {"NUL bytes are bytes", {"A\0B"s, "A\0BC"s, "AB"}, "A\0"s, {"A\0B"s, "A\0BC"s, "AB"}},
-      // '[' follows 'Z': a byte next to the letters is searched as any other byte.
+      // '[' follows 'Z': a byte next to the letters is searched as any other
+      // byte.
       {"a byte just past the letters", {"B", "["}, "[A", {"["}},
       {"word longer than every entry", {"A", "AB", "ABC"}, "ABCDEFGHIJ", {}},
       {"empty dictionary", {}, "CAT", {}},
   };
-  for (const SuggestCase& c : cases) {
-    std::string word = c.word;
+  for (const auto& [name, dictionary, given, expected] : cases) {
+    std::string word = given;
     SuggestionList suggestions;
-    suggestWords(c.dictionary, suggestions, word);
-    EXPECT_EQ(suggestions, c.expected) << c.name;
-    EXPECT_EQ(word, c.word) << c.name << ": the word must come back unchanged";
+    suggestWords(dictionary, suggestions, word);
+    EXPECT_EQ(suggestions, expected) << name;
+    EXPECT_EQ(word, given) << name << ": the word must come back unchanged";
   }
 }
 
@@ -99,21 +99,19 @@ TEST(SuggestWords, MergesHeldWordsAroundFoundEntriesAndCompletions) {
   // HLE after them. The held words fall before, between and after all of
   // these, repeat each other and the words found.
   const WordList dictionary = {"AEL", "HE", "HELD", "HELP", "HEX", "HLE"};
-  const struct {
-    SuggestionList held;
-    SuggestionList expected;
-  } cases[] = {
+  // The words held, and the list after the call.
+  const std::pair<SuggestionList, SuggestionList> cases[] = {
       {{"0"}, {"0", "AEL", "HE", "HELD", "HELP", "HEX", "HLE"}},
       {{"ZZZ", "ZZ"}, {"AEL", "HE", "HELD", "HELP", "HEX", "HLE", "ZZ", "ZZZ"}},
       {{"HEX", "HELL", "B", "HELP", "HEX", "A", "HF", "AEL"},
        {"A", "AEL", "B", "HE", "HELD", "HELL", "HELP", "HEX", "HF", "HLE"}},
       {{"HLE", "HE", "HELD"}, {"AEL", "HE", "HELD", "HELP", "HEX", "HLE"}},
   };
-  for (const auto& c : cases) {
+  for (const auto& [held, expected] : cases) {
     std::string word = "HEL";
-    SuggestionList suggestions = c.held;
+    SuggestionList suggestions = held;
     suggestWords(dictionary, suggestions, word);
-    EXPECT_EQ(suggestions, c.expected) << c.held.size() << " held, first " << c.held.front();
+    EXPECT_EQ(suggestions, expected) << held.size() << " held, first " << held.front();
   }
 }
 
@@ -134,17 +132,14 @@ TEST(SuggestWords, MillionByteTokenFindsNothing) {
 }
 
 TEST(StartsWith, ComparesTheLeadingBytesExactly) {
-  const struct {
-    std::string prefix;
-    std::string text;
-    bool expected;
-  } cases[] = {
+  // The prefix, the text, and whether the text starts with the prefix.
+  const std::tuple<std::string, std::string, bool> cases[] = {
       {"", "", true},        {"", "ANY", true},       {"CAT", "CAT", true},
       {"CAT", "CATS", true}, {"CATS", "CAT", false},  {"cat", "CAT", false},
       {"AT", "CAT", false},  {"A\0"s, "A\0B"s, true}, {"A\0"s, "AB", false},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(startsWith(c.prefix, c.text), c.expected) << c.prefix << " / " << c.text;
+  for (const auto& [prefix, text, expected] : cases) {
+    EXPECT_EQ(startsWith(prefix, text), expected) << prefix << " / " << text;
   }
 }
 

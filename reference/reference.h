@@ -2,8 +2,8 @@
 // A straightforward model of the spelling core, kept to check the fast one
 // against: every operation does exactly what its description says, step by
 // step, with no shortcut. It shares no code with spellcore.
-#ifndef TESTS_SUPPORT_REFERENCE_H
-#define TESTS_SUPPORT_REFERENCE_H
+#ifndef REFERENCE_REFERENCE_H
+#define REFERENCE_REFERENCE_H
 
 #include <string>
 #include <vector>
@@ -40,4 +40,4 @@ bool startsWith(const std::string& prefix, const std::string& text);
 
 }  // namespace reference
 
-#endif  // TESTS_SUPPORT_REFERENCE_H
+#endif  // REFERENCE_REFERENCE_H

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "sorted_runs.h"
+#include "lockstep_search.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,26 +7,30 @@
 
 #include "platform.h"
 
-// On a large dictionary the time of a search goes to waiting for memory: each
-// step of a binary search needs the entry that the step before chose. The
-// searches that one call is given are independent of one another, though, so
-// they run together, a few dozen at a time, each asking for its next probe
-// before the others take their steps; the waits then overlap instead of
-// following one another.
+// Why the candidates of a word are not each looked up alone, as
+// isInDictionary would look them up: on a large dictionary the time of a
+// search goes to waiting for memory, since each step of a binary search needs
+// the entry that the step before chose, and a search alone waits for every
+// one of its probes in turn. The searches that one call is given are
+// independent of one another, though, so they run together, a few dozen at a
+// time, each asking for its next probe before the others take their steps;
+// the waits then overlap instead of following one another.
 
 namespace {
 
-// Starts loading the entry's own bytes (a short word lives inside them). An
-// entry may straddle two cache lines, so both of its ends are asked for.
+// Starts loading the entry's own bytes (a short word lives inside them).
+//
+// An entry may straddle two cache lines, so both of its ends are asked for.
 void prefetchEntry(Entry entry) {
   const std::string& object = *entry;
   prefetch(&object);
   prefetch(reinterpret_cast<const char*>(&object) + sizeof(std::string) - 1);
 }
 
-// Orders text[from, end) against other, byte-wise. Written out instead of
-// calling memcmp: the strings are short and the call would cost more than the
-// comparison.
+// Orders text[from, end) against other, byte-wise.
+//
+// Written out instead of calling memcmp: the strings are short and the call
+// would cost more than the comparison.
 int compareBytes(std::string_view text, std::size_t from, std::string_view other) {
   const std::size_t length = std::min(text.size() - from, other.size());
   for (std::size_t i = 0; i < length; ++i) {
@@ -40,8 +44,9 @@ int compareBytes(std::string_view text, std::size_t from, std::string_view other
 }
 
 // Orders an entry's bytes from offset on against the bytes of middle followed
-// by those of tail, as if the two were one word. The entry must be at least
-// offset bytes long.
+// by those of tail, as if the two were one word.
+//
+// The entry must be at least offset bytes long.
 int compareFrom(std::string_view entry, std::size_t offset, std::string_view middle,
                 std::string_view tail) {
   for (std::size_t i = 0; i < middle.size(); ++i, ++offset) {
@@ -52,9 +57,11 @@ int compareFrom(std::string_view entry, std::size_t offset, std::string_view mid
   return compareBytes(entry, offset, tail);
 }
 
-// The entry's byte at offset, or 0 from its end on. An entry's bytes can be
-// read up to and including the null after its last one, so the read is
-// clamped there instead of branching: the searches call this at every step.
+// The entry's byte at offset, or 0 from its end on.
+//
+// An entry's bytes can be read up to and including the null after its last one,
+// so the read is clamped there instead of branching: the searches call this at
+// every step.
 unsigned char byteOrNull(const std::string& entry, std::size_t offset) {
   return static_cast<unsigned char>(entry.data()[std::min(offset, entry.size())]);
 }
@@ -64,11 +71,13 @@ std::uint32_t packed(unsigned first, unsigned second, unsigned third) {
   return (first << 16) | (second << 8) | third;
 }
 
-// The entry's first three bytes from offset on, packed, with a 0 for each
-// byte past its end. Most steps of a search are decided by these alone: where
-// the packed bytes of two texts differ, the texts order as they do, since a
-// text that ends orders first, as a 0 does, and after an end come only 0s.
-// Only equal packed bytes need the texts compared.
+// The entry's first three bytes from offset on, packed, with a 0 for each byte
+// past its end.
+//
+// Most steps of a search are decided by these alone: where the packed bytes of
+// two texts differ, the texts order as they do, since a text that ends orders
+// first, as a 0 does, and after an end come only 0s. Only equal packed bytes
+// need the texts compared.
 std::uint32_t leadOf(const std::string& entry, std::size_t offset) {
   // The entry holds at least offset bytes, so its byte there, or the null
   // after its last byte, needs no clamping.
@@ -92,10 +101,12 @@ std::uint32_t leadOfCandidate(std::string_view middle, std::string_view tail) {
 
 // Binary searches of one sorted span in lockstep, one for each of count
 // thresholds: bound[b] ends up at the first entry of the span for which
-// before(b, entry) is false. before(b, ...) must be true for a leading part
-// of the span and false after it; the span may be empty. Each step of a
-// search requests the probe of its next step, which has arrived by the time
-// the other searches have taken theirs.
+// before(b, entry) is false.
+//
+// before(b, ...) must be true for a leading part of the span and false after
+// it; the span may be empty. Each step of a search requests the probe of its
+// next step, which has arrived by the time the other searches have taken
+// theirs.
 //
 // Each search looks for the last entry that comes before its threshold among
 // the span's entries and, standing for "none", a place just before the span:
@@ -104,7 +115,7 @@ std::uint32_t leadOfCandidate(std::string_view middle, std::string_view tail) {
 // place is left, the bound is right after it: no step is taken outside the
 // loop, which is the only place that calls before.
 template <std::size_t count, typename Before>
-void boundsTogether(Span span, std::array<Entry, count>& bound, Before before) {
+void boundsInLockstep(Span span, std::array<Entry, count>& bound, Before before) {
   bound.fill(span.first);
   for (std::ptrdiff_t length = span.second - span.first + 1; length > 1;) {
     const std::ptrdiff_t half = length / 2;
@@ -117,7 +128,9 @@ void boundsTogether(Span span, std::array<Entry, count>& bound, Before before) {
 }
 
 // The entries from first on, up to last, that hold the same byte at offset as
-// *first. The entries must share their first offset bytes.
+// *first.
+//
+// The entries must share their first offset bytes.
 Entry endOfRun(Entry first, Entry last, std::size_t offset) {
   const int byte = byteAt(*first, offset);
   return std::partition_point(first, last,
@@ -125,7 +138,9 @@ Entry endOfRun(Entry first, Entry last, std::size_t offset) {
 }
 
 // The runs of the span's entries that hold each letter at offset, found one
-// after another. A letter that no entry has there costs nothing.
+// after another.
+//
+// A letter that no entry has there costs nothing.
 LetterRuns letterRunsInTurn(Span span, std::size_t offset) {
   LetterRuns runs;
   runs[0] = std::partition_point(span.first, span.second,
@@ -141,9 +156,9 @@ LetterRuns letterRunsInTurn(Span span, std::size_t offset) {
 
 // The same runs, found as 27 independent searches for where the bytes 'A' to
 // 'Z' and the one after 'Z' begin, stepped together.
-LetterRuns letterRunsTogether(Span span, std::size_t offset) {
+LetterRuns letterRunsInLockstep(Span span, std::size_t offset) {
   LetterRuns runs;
-  boundsTogether(span, runs, [&](std::size_t b, const std::string& e) {
+  boundsInLockstep(span, runs, [&](std::size_t b, const std::string& e) {
     return byteOrNull(e, offset) < 'A' + b;
   });
   return runs;
@@ -151,7 +166,7 @@ LetterRuns letterRunsTogether(Span span, std::size_t offset) {
 
 }  // namespace
 
-Span narrow(Span span, std::size_t offset, int byte) {
+Span runWithByteAt(Span span, std::size_t offset, int byte) {
   const auto first = std::partition_point(
       span.first, span.second, [&](const std::string& e) { return byteAt(e, offset) < byte; });
   if (first == span.second || byteAt(*first, offset) != byte) return {first, first};
@@ -159,23 +174,25 @@ Span narrow(Span span, std::size_t offset, int byte) {
 }
 
 LetterRuns letterRunsOf(Span span, std::size_t offset) {
-  return span.second - span.first > kSmallSpan ? letterRunsTogether(span, offset)
+  return span.second - span.first > kSmallSpan ? letterRunsInLockstep(span, offset)
                                                : letterRunsInTurn(span, offset);
 }
 
 // Each candidate is found by a binary search of its run, and the searches of
 // kSearchesInFlight candidates step in turn, a slot taking the next candidate
-// as soon as its search ends. A search is the one of boundsTogether, for the
-// last entry that does not come after the candidate: the candidate itself
-// when it is an entry. Its search notes when a step compared it, so that no
-// comparison is needed once the search ends.
+// as soon as its search ends.
+//
+// A search is the one of boundsInLockstep, for the last entry that does not
+// come after the candidate: the candidate itself when it is an entry. Its
+// search notes when a step compared it, so that no comparison is needed once
+// the search ends.
 //
 // Each helper of a step is called from one place, and a slot is refilled in
 // one place, so that the whole step is one piece of code at any level of
 // optimisation. A step moves its search by the comparison's outcome as a
 // value, never by a branch, since the outcome is as good as random; only
 // equal leads, rare, branch to the full comparison.
-std::vector<Entry> findAll(const std::vector<Candidate>& candidates) {
+std::vector<Entry> findEntriesInLockstep(const std::vector<Candidate>& candidates) {
   // At most one position for each candidate: reserved so that no push grows
   // the vector.
   std::vector<Entry> found;

@@ -1,26 +1,23 @@
 // SPDX-License-Identifier: MIT
 // The searches of sorted runs on their own, against std::lower_bound over the
 // same runs.
-#include "sorted_runs.h"
+#include "lockstep_search.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
 
 using namespace std::string_literals;
 
-// A dictionary and the prefixes whose runs are searched in it; each run's
-// offset is its prefix's length.
-struct RunsCase {
-  const char* name;
-  WordList dictionary;
-  std::vector<std::string> prefixes;
-};
+// A case's name, a dictionary, and the prefixes whose runs are searched in
+// it; each run's offset is its prefix's length.
+using RunsCase = std::tuple<const char*, WordList, std::vector<std::string>>;
 
 // Every text over the bytes of `alphabet` of at most `length` bytes, each
 // after the prefix, sorted.
@@ -118,19 +115,19 @@ std::vector<std::size_t> expectedPositions(const WordList& dictionary,
   return positions;
 }
 
-TEST(FindAll, FindsWhatLowerBoundFinds) {
+TEST(FindEntriesInLockstep, FindsWhatLowerBoundFinds) {
   std::size_t mostCandidates = 0;
-  for (const RunsCase& c : kCases) {
+  for (const auto& [name, dictionary, prefixes] : kCases) {
     // The probes of every run of the case go into one call, so that searches
     // of different offsets and runs share the slots. Each probe is split
     // into middle and tail at a few places.
     // The candidates view the probes' bytes, which stay where they are.
     std::vector<std::vector<std::string>> probes;
-    probes.reserve(c.prefixes.size());
+    probes.reserve(prefixes.size());
     std::vector<Candidate> candidates;
-    for (const std::string& prefix : c.prefixes) {
-      const Span run = runOfPrefix(c.dictionary, prefix);
-      ASSERT_NE(run.first, run.second) << c.name << ": no entry begins with " << prefix;
+    for (const std::string& prefix : prefixes) {
+      const Span run = runOfPrefix(dictionary, prefix);
+      ASSERT_NE(run.first, run.second) << name << ": no entry begins with " << prefix;
       probes.push_back(probesOf(run, prefix.size()));
       for (const std::string& probe : probes.back()) {
         for (const std::size_t split : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
@@ -145,17 +142,19 @@ TEST(FindAll, FindsWhatLowerBoundFinds) {
     std::shuffle(candidates.begin(), candidates.end(), std::mt19937(7));
     mostCandidates = std::max(mostCandidates, candidates.size());
     std::vector<std::size_t> found;
-    for (const Entry& e : findAll(candidates)) {
-      found.push_back(static_cast<std::size_t>(e - c.dictionary.begin()));
+    for (const Entry& e : findEntriesInLockstep(candidates)) {
+      found.push_back(static_cast<std::size_t>(e - dictionary.begin()));
     }
     std::sort(found.begin(), found.end());
-    EXPECT_EQ(found, expectedPositions(c.dictionary, candidates)) << c.name;
+    EXPECT_EQ(found, expectedPositions(dictionary, candidates)) << name;
   }
   // Slots are refilled many times over.
   EXPECT_GT(mostCandidates, 10 * kSearchesInFlight);
 }
 
-TEST(FindAll, FindsNothingForNoCandidates) { EXPECT_TRUE(findAll({}).empty()); }
+TEST(FindEntriesInLockstep, FindsNothingForNoCandidates) {
+  EXPECT_TRUE(findEntriesInLockstep({}).empty());
+}
 
 // The first entry of the span whose byte at offset is at least `byte`.
 Entry firstFrom(Span span, std::size_t offset, int byte) {
@@ -168,14 +167,14 @@ TEST(LetterRunsOf, BeginsEachLetterWhereLowerBoundDoes) {
   // kinds are among the cases.
   bool together = false;
   bool inTurn = false;
-  for (const RunsCase& c : kCases) {
-    for (const std::string& prefix : c.prefixes) {
-      const Span span = runOfPrefix(c.dictionary, prefix);
+  for (const auto& [name, dictionary, prefixes] : kCases) {
+    for (const std::string& prefix : prefixes) {
+      const Span span = runOfPrefix(dictionary, prefix);
       (span.second - span.first > kSmallSpan ? together : inTurn) = true;
       const LetterRuns runs = letterRunsOf(span, prefix.size());
       for (std::size_t l = 0; l < runs.size(); ++l) {
         EXPECT_EQ(runs[l], firstFrom(span, prefix.size(), static_cast<int>('A' + l)))
-            << c.name << ", prefix " << prefix << " (" << span.second - span.first
+            << name << ", prefix " << prefix << " (" << span.second - span.first
             << " entries), run " << l;
       }
     }
@@ -189,16 +188,16 @@ TEST(LetterRunsOf, EmptySpanGivesEmptyRuns) {
   for (const Entry& e : letterRunsOf({at, at}, 0)) EXPECT_EQ(e, at);
 }
 
-TEST(Narrow, KeepsTheEntriesWithTheByte) {
-  for (const RunsCase& c : kCases) {
-    for (const std::string& prefix : c.prefixes) {
-      const Span span = runOfPrefix(c.dictionary, prefix);
+TEST(RunWithByteAt, KeepsTheEntriesWithTheByte) {
+  for (const auto& [name, dictionary, prefixes] : kCases) {
+    for (const std::string& prefix : prefixes) {
+      const Span span = runOfPrefix(dictionary, prefix);
       for (const int byte :
            {-1, 0, int{'@'}, int{'A'}, int{'B'}, int{'M'}, int{'Z'}, int{'['}, 0x7F, 0x80, 0xFF}) {
         const Span expected = {firstFrom(span, prefix.size(), byte),
                                firstFrom(span, prefix.size(), byte + 1)};
-        EXPECT_EQ(narrow(span, prefix.size(), byte), expected)
-            << c.name << ", prefix " << prefix << ", byte " << byte;
+        EXPECT_EQ(runWithByteAt(span, prefix.size(), byte), expected)
+            << name << ", prefix " << prefix << ", byte " << byte;
       }
     }
   }
