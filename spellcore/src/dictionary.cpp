@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "entries.h"
-#include "input_file.h"
+#include "platform.h"
 #include "read_text.h"
 #include "sort_words.h"
 
