@@ -10,6 +10,7 @@
 
 #include <io.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -18,7 +19,6 @@
 #include <filesystem>
 #include <string>
 #include <tuple>
-#include <vector>
 
 #include "temp_dir.h"
 
@@ -96,18 +96,19 @@ TEST_F(PlatformTest, IdentityIsThatOfTheFile) {
 // Files on different file systems may share their number: the first folder
 // of each often has the same one. They are different files all the same.
 TEST(PlatformIdentity, SameNumberOnAnotherDeviceIsAnotherFile) {
-  std::vector<FileIdentity> roots;
-  for (const char* name : {"/", "/proc", "/sys", "/dev", "/dev/shm", "/run", "/tmp", "/dev/pts"}) {
-    if (const FileIdentity identity = identityOfNamedFile(name)) roots.push_back(identity);
-  }
+  const char* const names[] = {"/", "/proc", "/sys", "/dev", "/dev/shm", "/run", "/tmp", "/dev/pts"};
   int sharedNumbers = 0;
-  for (std::size_t i = 0; i < roots.size(); ++i) {
-    for (std::size_t j = i + 1; j < roots.size(); ++j) {
-      const auto& [firstDevice, firstHigh, firstLow] = *roots[i];
-      const auto& [secondDevice, secondHigh, secondLow] = *roots[j];
-      if (firstDevice == secondDevice || firstHigh != secondHigh || firstLow != secondLow) continue;
+  for (const char* first : names) {
+    for (const char* second : names) {
+      struct stat firstStatus {};
+      struct stat secondStatus {};
+      if (::stat(first, &firstStatus) != 0 || ::stat(second, &secondStatus) != 0 ||
+          firstStatus.st_dev == secondStatus.st_dev || firstStatus.st_ino != secondStatus.st_ino) {
+        continue;
+      }
       ++sharedNumbers;
-      EXPECT_FALSE(isSameFile(roots[i], roots[j])) << i << " and " << j;
+      EXPECT_FALSE(isSameFile(identityOfNamedFile(first), identityOfNamedFile(second)))
+          << first << " and " << second;
     }
   }
   if (sharedNumbers == 0) GTEST_SKIP() << "no two file systems here share a number";
