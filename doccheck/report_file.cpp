@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr std::string_view kInputFileLine = "Error: Report file must differ from the input files.\n";
+constexpr std::string_view kInputFileLine =
+    "Error: Report file must differ from the input files.\n";
 constexpr std::string_view kStandardOutputLine =
     "Error: Report file must differ from standard output.\n";
 
@@ -35,7 +36,8 @@ std::pair<OutputFile, std::string_view> openReportFile(const std::string& report
                                                        std::FILE& document,
                                                        const FileIdentity& dictionaryFile) {
   OutputFile none(nullptr, closeOutputFileUnchecked);
-  std::string_view refusal = refusalOf(identityOfNamedFile(reportFilename), document, dictionaryFile);
+  std::string_view refusal =
+      refusalOf(identityOfNamedFile(reportFilename), document, dictionaryFile);
   if (!refusal.empty()) return {std::move(none), refusal};
   OutputFile reportFile = openOutputFile(reportFilename);
   if (!reportFile) {

@@ -56,6 +56,7 @@ Destination writingTo(std::FILE& reportFile);
 // succeeded. Only a regular file can be cut back; a device or a pipe keeps
 // what it took. A closing that fails, as on a file system that writes the
 // data back only then, leaves the file as the system left it.
-void finishReportFile(OutputFile& reportFile, const std::optional<std::uintmax_t>& wholeRecordBytes);
+void finishReportFile(OutputFile& reportFile,
+                      const std::optional<std::uintmax_t>& wholeRecordBytes);
 
 #endif  // DOCCHECK_REPORT_FILE_H

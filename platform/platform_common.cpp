@@ -18,6 +18,4 @@ void closeOutputFileUnchecked(std::FILE* file) {
   if (file != nullptr) std::fclose(file);
 }
 
-bool closeOutputFile(OutputFile& file) {
-  return std::fclose(file.release()) == 0;
-}
+bool closeOutputFile(OutputFile& file) { return std::fclose(file.release()) == 0; }

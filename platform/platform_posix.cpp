@@ -21,9 +21,7 @@ FileIdentity identityOf(const struct stat& status) {
 }
 
 // The open file's status, or false when it cannot be had.
-bool statusOf(std::FILE& file, struct stat& status) {
-  return ::fstat(fileno(&file), &status) == 0;
-}
+bool statusOf(std::FILE& file, struct stat& status) { return ::fstat(fileno(&file), &status) == 0; }
 
 }  // namespace
 

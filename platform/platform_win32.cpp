@@ -108,8 +108,8 @@ FileIdentity identityOfNamedFile(const std::string& name) {
   // the narrow file functions take it, in the process's code page, as the
   // files are opened. Backup semantics let a folder open too.
   const HANDLE named =
-      CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+      CreateFileA(name.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (named == INVALID_HANDLE_VALUE) return std::nullopt;
   const FileIdentity identity = identityOfHandle(named);
   CloseHandle(named);

@@ -757,7 +757,7 @@ TEST_F(DoccheckFaultTest, KillLeavesEachDestinationAtTheEndOfAPart) {
       "Suggestions\n-----------\nDOG\n\n"};
   std::vector<std::string> long_ = small;
   long_.insert(long_.begin() + 3, {" is not in the dictionary.\n", everyWord + "\n"});
-  const std::tuple<const char*, std::vector<std::string>> cases[] = {
+  const std::tuple<const char*, std::vector<std::string> > cases[] = {
       {"words.txt\ndoc.txt\nB\nreport.txt\n", small},
       {"many.txt\nwith-empty.txt\nB\nreport.txt\n", long_},
   };
@@ -885,8 +885,9 @@ TEST_F(DoccheckFaultTest, FullDiskLeavesWholeRecordsInTheReportFile) {
                      dir_, "words.txt\nmixed.txt\n" + std::string(answer) + "\nreport.txt\n");
       const std::string cut = readFile("report.txt");
       EXPECT_EQ(run.status, 0) << name;
-      EXPECT_EQ(run.output.substr(run.output.size() - std::min(run.output.size(), writeError.size())),
-                writeError)
+      EXPECT_EQ(
+          run.output.substr(run.output.size() - std::min(run.output.size(), writeError.size())),
+          writeError)
           << name;
       EXPECT_EQ(report.compare(0, cut.size(), cut), 0) << name;
       EXPECT_NE(std::find(recordEnds.begin(), recordEnds.end(), cut.size()), recordEnds.end())

@@ -95,9 +95,9 @@ TEST(ReadToken, HasNoLengthLimit) {
 TEST(CheckDocument, StopsAtTheFirstFailedWriteAndGivesTheWholeRecords) {
   const std::string cat = "CAT is in the dictionary.\n\n";  // 27 bytes
   const std::string dog = "DOG is in the dictionary.\n\n";
-  const std::string ca = "CA is not in the dictionary.\n";   // 29 bytes
-  const std::string x = "X is not in the dictionary.\n";     // 28 bytes
-  const std::string heading = "Suggestions\n-----------\n";  // 24 bytes, 25 in the file
+  const std::string ca = "CA is not in the dictionary.\n";       // 29 bytes
+  const std::string x = "X is not in the dictionary.\n";         // 28 bytes
+  const std::string heading = "Suggestions\n-----------\n";      // 24 bytes, 25 in the file
   const std::string caRecord = ca + "\n" + heading + "CAT\n\n";  // 59 bytes in the file
   // The way of taking turns, the document, the room in the file, the screen,
   // and the file's whole records up to the write that failed.
@@ -109,8 +109,8 @@ TEST(CheckDocument, StopsAtTheFirstFailedWriteAndGivesTheWholeRecords) {
       {Turns::byLine, "ca dog", ca.size() + 24, ca + heading, ""},
       {Turns::byLine, "ca dog", ca.size() + 25, ca + heading + "CAT\n", ""},
       {Turns::byLine, "ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n", ""},
-      {Turns::byLine, "ca dog", caRecord.size(), ca + heading + "CAT\n\n" + "DOG is in the dictionary.\n",
-       caRecord},
+      {Turns::byLine, "ca dog", caRecord.size(),
+       ca + heading + "CAT\n\n" + "DOG is in the dictionary.\n", caRecord},
       {Turns::byLine, "x dog", x.size() + 25, x + heading + "None\n", ""},
       {Turns::byLine, "cat dog", 2 * cat.size(), cat + dog + "No misspelled words.\n", cat + dog},
       {Turns::byRecord, "cat dog cat dog", 0, cat, ""},

@@ -96,7 +96,8 @@ TEST_F(PlatformTest, IdentityIsThatOfTheFile) {
 // Files on different file systems may share their number: the first folder
 // of each often has the same one. They are different files all the same.
 TEST(PlatformIdentity, SameNumberOnAnotherDeviceIsAnotherFile) {
-  const char* const names[] = {"/", "/proc", "/sys", "/dev", "/dev/shm", "/run", "/tmp", "/dev/pts"};
+  const char* const names[] = {"/",        "/proc", "/sys", "/dev",
+                               "/dev/shm", "/run",  "/tmp", "/dev/pts"};
   int sharedNumbers = 0;
   for (const char* first : names) {
     for (const char* second : names) {
