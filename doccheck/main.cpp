@@ -17,6 +17,7 @@
 
 namespace {
 
+// True when the answer to the output question is one of its three choices.
 bool isAccepted(const std::string& outputOption) {
   return outputOption == "S" || outputOption == "F" || outputOption == "B";
 }

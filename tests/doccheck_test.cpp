@@ -935,11 +935,17 @@ TEST_F(DoccheckFaultTest, FullDiskLeavesWholeLinesInTheReportFile) {
   }
 }
 
+// With standard output closed, the screen takes nothing and the report file
+// is written whole, with either answer.
 TEST_F(DoccheckFaultTest, ClosedStandardOutputStillWritesTheReport) {
-  const ProgramRun run =
-      runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nF\nreport.txt\n", ">&-");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(readFile("report.txt"), kFileReport);
+  for (const char* answer : {"F", "B"}) {
+    fs::remove(dir_ / "report.txt");
+    const ProgramRun run =
+        runProgram(DOCCHECK_PROGRAM, dir_,
+                   "words.txt\ndoc.txt\n" + std::string(answer) + "\nreport.txt\n", ">&-");
+    EXPECT_EQ(run.status, 0) << answer;
+    EXPECT_EQ(readFile("report.txt"), kFileReport) << answer;
+  }
   EXPECT_EQ(runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nS\n", ">&-").status, 0);
 }
 
