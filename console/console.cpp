@@ -45,49 +45,23 @@ bool makingOutOfMemoryException = false;
   }
 }
 
-// Writes the memory line through the C library's standard output, which
-// writes unbuffered when it cannot have a buffer of its own: for when the
-// standard streams may be left without theirs.
-void writeOutOfMemoryLineUnbuffered() {
-  std::fwrite(kOutOfMemoryLine.data(), 1, kOutOfMemoryLine.size(), stdout);
-  std::fflush(stdout);
-}
-
 // Any termination but the one of a lack of memory whose exception could not
-// be made goes on to the runtime's own handler. There are two handlers, one
-// for each state of the standard streams.
-void passOnUnlessOutOfMemory() {
-  if (!makingOutOfMemoryException) defaultTerminate();
-}
-
-[[noreturn]] void endOutOfMemoryBeforeTheStreams() {
-  passOnUnlessOutOfMemory();
-  writeOutOfMemoryLineUnbuffered();
-  std::_Exit(0);
-}
-
+// be made goes on to the runtime's own handler.
 [[noreturn]] void endOutOfMemory() {
-  passOnUnlessOutOfMemory();
-  // The lines in the stream's buffer go first: those written stay whole.
-  writeNow(std::cout, kOutOfMemoryLine);
+  if (!makingOutOfMemoryException) defaultTerminate();
+  // The lines written so far have all reached the screen: nothing waits in
+  // a buffer.
+  writeNow(kOutOfMemoryLine);
   std::_Exit(0);
 }
 
 }  // namespace
 
-void writeNow(std::ostream& out, std::string_view text) {
-  // The bytes go straight to the stream's buffer: the stream's own output
-  // would only add its checks around the same two calls.
-  if (!out.good()) {
-    out.setstate(std::ios::failbit);
-    return;
-  }
-  std::streambuf& bytes = *out.rdbuf();
-  const auto size = static_cast<std::streamsize>(text.size());
-  if (bytes.sputn(text.data(), static_cast<std::streamsize>(text.size())) != size ||
-      bytes.pubsync() == -1) {
-    out.setstate(std::ios::badbit);
-  }
+void writeNow(std::string_view text) {
+  // Standard output's state is std::cout's, which the core's own error line
+  // goes through too.
+  if (!std::cout.good()) return;
+  if (!writeWhole(*stdout, text)) std::cout.setstate(std::ios::badbit);
 }
 
 bool readAnswer(std::istream& in, std::string& answer) {
@@ -125,31 +99,25 @@ bool readAnswer(std::istream& in, std::string& answer) {
   return true;
 }
 
-void askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
-  writeNow(std::cout, "Input dictionary filename: ");
+FileIdentity askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
+  writeNow("Input dictionary filename: ");
   readAnswer(std::cin, dictionaryFilename);
   loadDictionary(dictionary, dictionaryFilename);
+  return identityOfNamedFile(dictionaryFilename);
 }
 
 int runDialogue(void (&dialogue)()) {
   readStandardInputAsBytes();
   std::set_new_handler(throwOutOfMemory);
-  defaultTerminate = std::set_terminate(endOutOfMemoryBeforeTheStreams);
+  defaultTerminate = std::set_terminate(endOutOfMemory);
   try {
     std::ios::sync_with_stdio(false);
-  } catch (const std::bad_alloc&) {
-    // Nothing has been written yet.
-    writeOutOfMemoryLineUnbuffered();
-    return 0;
-  }
-  std::set_terminate(endOutOfMemory);
-  try {
     dialogue();
   } catch (const std::bad_alloc&) {
     // Every line written so far is whole: each goes out in one piece, made
     // before it is written. The memory of the dialogue is free again here,
     // and its files are closed.
-    writeNow(std::cout, kOutOfMemoryLine);
+    writeNow(kOutOfMemoryLine);
   }
   return 0;
 }

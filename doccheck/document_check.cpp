@@ -4,13 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <ios>
-#include <ostream>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 
 #include "console.h"
 #include "platform.h"
@@ -26,74 +22,83 @@ bool isWhiteSpace(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-// Sends one group of whole lines to the screen, then the file's copy of it to
-// the report file, flushing each. Returns false when the report file did not
-// take it; otherwise adds to reportBytes the bytes it takes in the file.
-bool deliver(std::ostream* screen, std::ostream* reportFile, std::uintmax_t& reportBytes,
+// Sends one group of whole lines to the screen, then the file's copy of it
+// to the report file; false when the report file did not take it.
+//
+// Otherwise adds to fileBytes the bytes it takes in the file.
+bool deliver(const Destinations& destinations, std::uintmax_t& fileBytes,
              std::string_view screenText, std::string_view fileText) {
-  if (screen != nullptr) writeNow(*screen, screenText);
-  if (reportFile == nullptr) return true;
-  writeNow(*reportFile, fileText);
-  if (reportFile->fail()) return false;
-  reportBytes += bytesInTextFile(fileText);
+  const auto& [screen, reportFile] = destinations;
+  if (screen) screen(screenText);
+  if (!reportFile) return true;
+  if (!reportFile(fileText)) return false;
+  fileBytes += bytesInTextFile(fileText);
   return true;
 }
 
-bool deliver(std::ostream* screen, std::ostream* reportFile, std::uintmax_t& reportBytes,
-             std::string_view text) {
-  return deliver(screen, reportFile, reportBytes, text, text);
+bool deliver(const Destinations& destinations, std::uintmax_t& fileBytes, std::string_view text) {
+  return deliver(destinations, fileBytes, text, text);
 }
 
-// The suggestion lines of a missing word's record and its closing empty line,
-// when the report goes to both destinations: they take turns line by line, so
-// that the order holds even when both are one stream. Each line is made in
-// buffer.
-bool deliverSuggestionsToBoth(std::ostream& screen, std::ostream& reportFile,
-                              std::uintmax_t& reportBytes, const SuggestionList& suggestions,
-                              std::string& buffer) {
+// Sends the suggestion lines of a missing word's record and its closing empty
+// line to both destinations, line by line; false when the report file failed.
+//
+// Taking turns so, the order holds even when both are one stream. Each line
+// is made in buffer, and fileBytes grows by what the file takes.
+bool deliverSuggestionsToBoth(const Destinations& destinations, std::uintmax_t& fileBytes,
+                              const SuggestionList& suggestions, std::string& buffer) {
   // The file's copy of the heading has the empty line that its records add.
   buffer.assign(1, '\n').append(kSuggestionHeading);
-  if (!deliver(&screen, &reportFile, reportBytes, kSuggestionHeading, buffer)) return false;
-  if (suggestions.empty() && !deliver(&screen, &reportFile, reportBytes, kNoSuggestionLine))
-    return false;
+  if (!deliver(destinations, fileBytes, kSuggestionHeading, buffer)) return false;
+  if (suggestions.empty() && !deliver(destinations, fileBytes, kNoSuggestionLine)) return false;
   for (const std::string& suggestion : suggestions) {
     buffer.assign(suggestion).push_back('\n');
-    if (!deliver(&screen, &reportFile, reportBytes, buffer)) return false;
+    if (!deliver(destinations, fileBytes, buffer)) return false;
   }
-  return deliver(&screen, &reportFile, reportBytes, "\n");
+  return deliver(destinations, fileBytes, "\n");
 }
 
-// Writes the record of one normalised word, each group of its lines made in
-// buffer; returns false when the report file failed. Sets misspelled when the
-// word is missing. Unless the screen and the file take turns line by line,
-// the lines that follow one another with no work between them go out to each
+// Writes the record of one normalised word; gives the bytes that the record
+// takes in the report file, or nothing when the report file failed.
+//
+// Each group of its lines is made in buffer. Sets misspelled when the word is
+// missing. Unless the screen and the file take turns line by line, the lines
+// that follow one another with no work between them go out to each
 // destination in one write.
-bool reportWord(const WordList& dictionary, std::string& word, std::string& buffer,
-                std::ostream* screen, std::ostream* reportFile, Turns turns,
-                std::uintmax_t& reportBytes, bool& misspelled) {
-  const bool byLine = screen != nullptr && reportFile != nullptr && turns == Turns::byLine;
+std::optional<std::uintmax_t> reportWord(const WordList& dictionary, std::string& word,
+                                         std::string& buffer, const Destinations& destinations,
+                                         Turns turns, bool& misspelled) {
+  const bool byLine = destinations.first && destinations.second && turns == Turns::byLine;
+  std::uintmax_t fileBytes = 0;
   if (isInDictionary(dictionary, word)) {
     buffer.assign(word).append(" is in the dictionary.\n");
     if (byLine) {
-      return deliver(screen, reportFile, reportBytes, buffer) &&
-             deliver(screen, reportFile, reportBytes, "\n");
+      if (!deliver(destinations, fileBytes, buffer) || !deliver(destinations, fileBytes, "\n")) {
+        return std::nullopt;
+      }
+      return fileBytes;
     }
     buffer += '\n';
-    return deliver(screen, reportFile, reportBytes, buffer);
+    if (!deliver(destinations, fileBytes, buffer)) return std::nullopt;
+    return fileBytes;
   }
   misspelled = true;
   buffer.assign(word).append(" is not in the dictionary.\n");
-  if (!deliver(screen, reportFile, reportBytes, buffer)) return false;
+  if (!deliver(destinations, fileBytes, buffer)) return std::nullopt;
   SuggestionList suggestions;
   suggestWords(dictionary, suggestions, word);
   if (byLine) {
-    return deliverSuggestionsToBoth(*screen, *reportFile, reportBytes, suggestions, buffer);
+    if (!deliverSuggestionsToBoth(destinations, fileBytes, suggestions, buffer)) {
+      return std::nullopt;
+    }
+    return fileBytes;
   }
   // The file's copy is the screen's after the empty line that its records add.
   buffer.assign(1, '\n');
   appendSuggestionBlock(buffer, suggestions);
   const std::string_view fileText = buffer;
-  return deliver(screen, reportFile, reportBytes, fileText.substr(1), fileText);
+  if (!deliver(destinations, fileBytes, fileText.substr(1), fileText)) return std::nullopt;
+  return fileBytes;
 }
 
 // Makes the next block of the document the unread bytes; false when none is
@@ -144,17 +149,11 @@ bool readToken(std::FILE& document, std::string& block, std::string_view& unread
   return false;
 }
 
-bool isRegularFile(std::filebuf& opened, const std::string& filename) {
-  const auto unknown = std::filebuf::pos_type(std::filebuf::off_type(-1));
-  if (opened.pubseekoff(0, std::ios::cur, std::ios::out) == unknown) return false;
-  std::error_code error;
-  return std::filesystem::is_regular_file(filename, error);
-}
-
-bool checkDocument(std::FILE& document, std::string& block, std::string_view& unread,
-                   const WordList& dictionary, std::ostream* screen, std::ostream* reportFile,
-                   Turns turns, std::uintmax_t& wholeReportBytes) {
-  wholeReportBytes = 0;
+std::optional<std::uintmax_t> checkDocument(std::FILE& document, std::string& block,
+                                            std::string_view& unread, const WordList& dictionary,
+                                            const Destinations& destinations, Turns turns) {
+  // The report file's bytes in the records that it took whole.
+  std::uintmax_t wholeRecordBytes = 0;
   bool misspelled = false;
   std::string word;
   // Each group of lines is made here, so that its memory serves the records
@@ -163,13 +162,15 @@ bool checkDocument(std::FILE& document, std::string& block, std::string_view& un
   while (readToken(document, block, unread, word)) {
     toUpperWord(word);
     trimToLetters(word);
-    if (!reportWord(dictionary, word, buffer, screen, reportFile, turns, wholeReportBytes,
-                    misspelled)) {
-      return false;
-    }
+    const std::optional<std::uintmax_t> recordBytes =
+        reportWord(dictionary, word, buffer, destinations, turns, misspelled);
+    if (!recordBytes) return wholeRecordBytes;
+    wholeRecordBytes += *recordBytes;
   }
   // A document cut short by a read error may have held a missing word after
   // the error.
-  return misspelled || std::ferror(&document) != 0 ||
-         deliver(screen, reportFile, wholeReportBytes, "No misspelled words.\n");
+  if (misspelled || std::ferror(&document) != 0) return std::nullopt;
+  std::uintmax_t closingBytes = 0;
+  if (!deliver(destinations, closingBytes, "No misspelled words.\n")) return wholeRecordBytes;
+  return std::nullopt;
 }

@@ -5,10 +5,11 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
-#include <iosfwd>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "spellcore/dictionary.h"
 
@@ -18,24 +19,30 @@
 // call for one document. Once the file's end or error indicator is set, the
 // file is not read again.
 
-// Reads the first block, so that a document that cannot be read at all (a
-// folder opens as a file on some platforms, and fails at its first read) is
-// known before the dialogue goes on. Returns false when that first read
-// failed before any byte came.
+// Reads the first block of the document; false when that first read failed
+// before any byte came.
+//
+// A document that cannot be read at all (a folder opens as a file on some
+// platforms, and fails at its first read) is then known before the dialogue
+// goes on.
 bool startReading(std::FILE& document, std::string& block, std::string_view& unread);
 
-// Reads the next token into word: skips white space (space, tab, line feed,
-// vertical tab, form feed, carriage return), then takes every byte up to the
-// next white space or the end of the document. A token has no length limit.
-// Returns false when no token is left, at the end or at a read error (the
-// file's error indicator then says which); a read error drops the token it
-// interrupted, since its bytes are not known to be all there. Running out of
-// memory throws std::bad_alloc.
+// Reads the next token into word; false when no token is left.
+//
+// It skips white space (space, tab, line feed, vertical tab, form feed,
+// carriage return), then takes every byte up to the next white space or the
+// end of the document. A token has no length limit. No token is left at the
+// end or at a read error (the file's error indicator then says which); a
+// read error drops the token it interrupted, since its bytes are not known to
+// be all there. Running out of memory throws std::bad_alloc.
 bool readToken(std::FILE& document, std::string& block, std::string_view& unread,
                std::string& word);
 
 // How the screen's and the report file's copies of the report take turns
 // when the report goes to both.
+//
+// Line by line wherever the two may meet in one stream; record by record
+// for a report file of its own.
 enum class Turns : std::uint8_t {
   // Line by line: each line goes to the screen and then to the file, except
   // that the screen's two heading lines of the suggestions go before the
@@ -53,33 +60,38 @@ enum class Turns : std::uint8_t {
   byRecord,
 };
 
-// True when the report file, opened by that name, is a regular file: a stream
-// of its own beside the screen, once it is not the file that standard output
-// goes to. The open stream must be able to take a position, which no pipe or
-// terminal can, and the name must lead to a regular file, which a device does
-// not: a name that leads to another file after the opening cannot make either
-// pass for one.
-bool isRegularFile(std::filebuf& opened, const std::string& filename);
+// One destination of the report: writes a text there whole and says whether
+// it could. An empty function is a destination that the report does not go
+// to.
+using Destination = std::function<bool(std::string_view)>;
 
-// Writes one record for every token of the document, read through block and
-// unread as readToken reads it, in reading order, then "No misspelled words."
-// when no word was missing and the document was read to its end; after a
-// read error, which leaves the file's error indicator set, the records of the
-// tokens read whole before it are the whole report. Records go to the screen,
-// the report file, or both, as given; a null stream is not written. The report
-// file's record of a missing word has one more empty line after its first
-// line. Every line has reached its destination before the next token is read,
-// and a missing word's first line before its suggestions are computed. Each
-// destination takes a found word's record in one write and a missing word's in
-// two, the first line and the rest, unless both take turns line by line.
+// The screen and the report file, in that order, as one report goes to them.
+using Destinations = std::pair<Destination, Destination>;
+
+// Writes one record for every token of the document, in reading order, then
+// "No misspelled words." when no word was missing; gives nothing when every
+// write to the report file succeeded, or else how much of it holds whole
+// records.
 //
-// Returns false as soon as a write to the report file fails; nothing more is
-// written then. wholeReportBytes counts the bytes that the report file has
-// taken, in whole lines; after a failed write the file holds them and maybe
-// part of what that write held. The screen has by then taken its copy of
-// that write's lines.
-bool checkDocument(std::FILE& document, std::string& block, std::string_view& unread,
-                   const WordList& dictionary, std::ostream* screen, std::ostream* reportFile,
-                   Turns turns, std::uintmax_t& wholeReportBytes);
+// The document is read through block and unread as readToken reads it. When
+// it was not read to its end, after a read error, which leaves the file's
+// error indicator set, the records of the tokens read whole before it are the
+// whole report. Records go to the screen, the report file, or both, as
+// given. The report file's record of a missing word has one more empty line
+// after its first line. Every line has reached its destination before the
+// next token is read, and a missing word's first line before its suggestions
+// are computed. Each destination takes a found word's record in one write and
+// a missing word's in two, the first line and the rest, unless both take
+// turns line by line.
+//
+// Nothing more is written once a write to the report file has failed. The
+// number given then is the size, in bytes as the platform writes them
+// (bytesInTextFile), of the records that the report file took whole before
+// that write, the closing line among them; the file may hold part of the
+// record after them. The screen has by then taken its copy of that write's
+// lines. The screen's own failures stop nothing.
+std::optional<std::uintmax_t> checkDocument(std::FILE& document, std::string& block,
+                                            std::string_view& unread, const WordList& dictionary,
+                                            const Destinations& destinations, Turns turns);
 
 #endif  // DOCCHECK_DOCUMENT_CHECK_H

@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "document_check.h"
-#include "input_file.h"
 #include "load_through_file.h"
+#include "platform.h"
 #include "reference.h"
 #include "spellcore/dictionary.h"
 
@@ -83,15 +82,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!in) std::abort();
     std::string block;
     std::string_view unread;
-    std::ostringstream screen;
-    std::ostringstream reportFile;
-    std::uintmax_t reportBytes = 0;
-    if (!checkDocument(*in, block, unread, dictionary, &screen, &reportFile, turns, reportBytes)) {
+    std::string screen;
+    std::string reportFile;
+    const auto keepIn = [](std::string& kept) {
+      return [&kept](std::string_view text) {
+        kept += text;
+        return true;
+      };
+    };
+    if (checkDocument(*in, block, unread, dictionary, {keepIn(screen), keepIn(reportFile)},
+                      turns)) {
       std::abort();
     }
-    if (reportBytes != reportFile.str().size()) std::abort();
-    if (screen.str() != screenReport) std::abort();
-    if (reportFile.str() != fileReport) std::abort();
+    if (screen != screenReport) std::abort();
+    if (reportFile != fileReport) std::abort();
   }
   return 0;
 }

@@ -3,14 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstddef>
 #include <ios>
 #include <istream>
 #include <new>
-#include <ostream>
 #include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -29,62 +25,6 @@ std::vector<std::string> answersOf(std::istream& in) {
   while (readAnswer(in, answer)) answers.push_back(answer);
   EXPECT_EQ(answer, "");
   return answers;
-}
-
-// Keeps the bytes it takes, up to its room, and counts the flushes; a flush
-// can be made to fail.
-class SmallDestination : public std::streambuf {
- public:
-  SmallDestination(std::size_t room, bool syncFails) : room_(room), syncFails_(syncFails) {}
-  std::string taken;
-  int syncs = 0;
-
- protected:
-  std::streamsize xsputn(const char* text, std::streamsize n) override {
-    const auto count = std::min<std::size_t>(static_cast<std::size_t>(n), room_ - taken.size());
-    taken.append(text, count);
-    return static_cast<std::streamsize>(count);
-  }
-  int sync() override {
-    ++syncs;
-    return syncFails_ ? -1 : 0;
-  }
-
- private:
-  std::size_t room_;
-  bool syncFails_;
-};
-
-// A stream that has failed before, even if only its failbit is set (as after
-// a formatted write that could not be made), takes nothing more: what it
-// would take could not be told apart from what it took before it failed.
-TEST(WriteNow, WritesAndFlushesOrMarksTheStreamBad) {
-  const struct {
-    const char* name;
-    std::string taken;
-    std::size_t room;
-    int syncs;
-    bool syncFails;
-    std::ios::iostate before;
-    bool bad;
-  } cases[] = {
-      {"written and flushed", "line\n", 10, 1, false, std::ios::goodbit, false},
-      {"part taken: no flush", "lin", 3, 0, false, std::ios::goodbit, true},
-      {"nothing taken", "", 0, 0, false, std::ios::goodbit, true},
-      {"flush fails", "line\n", 10, 1, true, std::ios::goodbit, true},
-      {"bad before: not written again", "", 10, 0, false, std::ios::badbit, true},
-      {"failed before: not written again", "", 10, 0, false, std::ios::failbit, false},
-  };
-  for (const auto& c : cases) {
-    SmallDestination bytes(c.room, c.syncFails);
-    std::ostream out(&bytes);
-    out.setstate(c.before);
-    writeNow(out, "line\n");
-    EXPECT_EQ(bytes.taken, c.taken) << c.name;
-    EXPECT_EQ(bytes.syncs, c.syncs) << c.name;
-    EXPECT_EQ(out.bad(), c.bad) << c.name;
-    EXPECT_EQ(out.good(), c.taken == "line\n" && !c.bad) << c.name;
-  }
 }
 
 TEST(ReadAnswer, LinesWithoutTheirLineEnds) {

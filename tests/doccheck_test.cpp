@@ -598,20 +598,17 @@ TEST_F(DoccheckFaultTest, FileThatFailsToCloseFailsOnlyTheReport) {
 // each destination takes each part of a record in one write, the screen
 // first: a found word's record, a missing word's first line, the rest of its
 // record. Whenever the run is killed, each destination ends at the end of
-// one of its parts, and the file is as far as the screen or one part behind.
+// one of its parts, and the file is as far as the screen or one part behind;
+// also with parts far longer than any buffer of a C or C++ library (the
+// empty word's suggestions, the whole dictionary of 3,006 words: 27 KB), so
+// that each part is seen to go out in one write on every standard library.
+// The first run is killed at its first write: the kill does fire.
 TEST_F(DoccheckFaultTest, KillLeavesEachDestinationAtTheEndOfAPart) {
 #ifndef FAILING_ALLOCATION
   GTEST_SKIP() << "no library can be preloaded before the sanitizers' own";
 #else
   const std::vector<std::string> prompts = {kDictionaryPrompt, kDocumentPrompt, kOutputPrompt,
                                             kDocumentPrompt};
-  const std::vector<std::string> screenParts = {
-      "THE is in the dictionary.\n\n", "CA is not in the dictionary.\n",
-      "Suggestions\n-----------\nCART\nCAT\nCATS\n\n", "DGO is not in the dictionary.\n",
-      "Suggestions\n-----------\nDOG\n\n"};
-  std::vector<std::string> fileParts = screenParts;
-  fileParts[2].insert(0, "\n");
-  fileParts[4].insert(0, "\n");
   // How many parts the text is made of, from the start; -1 when it is not so
   // made.
   const auto partsIn = [](const std::string& text, const std::vector<std::string>& parts) {
@@ -622,34 +619,166 @@ TEST_F(DoccheckFaultTest, KillLeavesEachDestinationAtTheEndOfAPart) {
     }
     return -1L;
   };
-  std::vector<std::string> screenWithPrompts = prompts;
-  screenWithPrompts.insert(screenWithPrompts.end(), screenParts.begin(), screenParts.end());
-  bool ended = false;
-  for (int n = 1; n < 100 && !ended; ++n) {
+  const std::string extra = distinctWords(3'000, 8);
+  std::string extraLines;
+  for (std::size_t at = 0; at < extra.size(); at += 9) extraLines += "z" + extra.substr(at, 9);
+  writeFile("many.txt", kDictionary + extraLines);
+  std::string everyWord = "Suggestions\n-----------\nACT\nCART\nCAT\nCATS\nDOG\nTHE\n";
+  const std::string sortedExtra = sortedUpperCasedWords(3'000, 8);
+  for (std::size_t at = 0; at < sortedExtra.size(); at += 9) {
+    everyWord += "Z" + sortedExtra.substr(at, 9);
+  }
+  writeFile("with-empty.txt", "The ca -- dgo!\n");
+  const std::vector<std::string> small = {
+      "THE is in the dictionary.\n\n", "CA is not in the dictionary.\n",
+      "Suggestions\n-----------\nCART\nCAT\nCATS\n\n", "DGO is not in the dictionary.\n",
+      "Suggestions\n-----------\nDOG\n\n"};
+  std::vector<std::string> long_ = small;
+  long_.insert(long_.begin() + 3, {" is not in the dictionary.\n", everyWord + "\n"});
+  const std::tuple<const char*, std::vector<std::string> > cases[] = {
+      {"words.txt\ndoc.txt\nB\nreport.txt\n", small},
+      {"many.txt\nwith-empty.txt\nB\nreport.txt\n", long_},
+  };
+  for (const auto& [input, screenParts] : cases) {
+    std::vector<std::string> fileParts = screenParts;
+    // A missing word's part after its first line has the file's empty line.
+    for (std::string& part : fileParts) {
+      if (part.rfind("Suggestions", 0) == 0) part.insert(0, "\n");
+    }
+    std::vector<std::string> screenWithPrompts = prompts;
+    screenWithPrompts.insert(screenWithPrompts.end(), screenParts.begin(), screenParts.end());
+    bool ended = false;
+    for (int n = 1; n < 100 && !ended; ++n) {
+      fs::remove(dir_ / "report.txt");
+      // The screen goes to a file of its own: the shell adds a line of its
+      // own to its output when the run is killed.
+      const ProgramRun run = runCommand(
+          withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_KILL_AT_WRITE=" + std::to_string(n)) +
+              " >screen.txt",
+          dir_, input);
+      ended = run.status == 0;
+      if (n == 1) {
+        EXPECT_FALSE(ended) << "the kill at the first write did not fire";
+      }
+      const std::string screen = readFile("screen.txt");
+      const std::string file = fs::exists(dir_ / "report.txt") ? readFile("report.txt") : "";
+      const long shown = partsIn(screen, screenWithPrompts);
+      const long inFile = partsIn(file, fileParts);
+      ASSERT_GE(shown, 0) << input << "killed at write " << n << ":\n" << screen;
+      ASSERT_GE(inFile, 0) << input << "killed at write " << n << ":\n" << file;
+      // Killed during the prompts, the screen shows no part of the report.
+      const long onScreen = std::max(shown - static_cast<long>(prompts.size()), 0L);
+      EXPECT_TRUE(inFile == onScreen || inFile + 1 == onScreen)
+          << input << "killed at write " << n << ": " << onScreen << " parts on the screen, "
+          << inFile << " in the file";
+      if (ended) {
+        EXPECT_EQ(inFile, static_cast<long>(fileParts.size())) << input;
+      }
+    }
+    EXPECT_TRUE(ended) << input << "the run never came to its end";
+  }
+#endif
+}
+
+// The report file's name is swapped, as the report file is being opened,
+// for a symbolic link to a file that the run must keep: the document, the
+// dictionary, or the regular file that standard output goes to; or to
+// another file, which is then the report file. Every run is refused, and
+// leaves that file as it was, or writes the file that the name led to when
+// it was opened. The swap comes right between any look at the name and the
+// opening, without timing: the preloaded library makes it as the opening
+// begins.
+TEST_F(DoccheckFaultTest, ReportNameSwappedAtItsOpeningCannotEmptyAFileOfTheRun) {
+#ifndef FAILING_ALLOCATION
+  GTEST_SKIP() << "no library can be preloaded before the sanitizers' own";
+#else
+  const std::string screenBefore = "kept\n";
+  // The file that the link leads to, the answer, whether the report file
+  // exists before, and what the link's file and standard output's file hold
+  // afterwards.
+  const std::tuple<const char*, const char*, bool, std::string, std::string> cases[] = {
+      {"doc.txt", "F", false, kDocument, kStartToFile + kSameFileError},
+      {"doc.txt", "B", true, kDocument, kStartToFile + kSameFileError},
+      {"words.txt", "F", false, kDictionary, kStartToFile + kSameFileError},
+      {"words.txt", "B", true, kDictionary, kStartToFile + kSameFileError},
+      {"same.out", "F", false, kStartToFile + kStandardOutputError,
+       kStartToFile + kStandardOutputError},
+      {"same.out", "B", true, kStartToFile + kStandardOutputError,
+       kStartToFile + kStandardOutputError},
+      {"elsewhere.txt", "F", false, kFileReport, kStartToFile},
+      {"elsewhere.txt", "B", true, kFileReport, kStartToFile + kScreenReport},
+  };
+  for (const auto& [target, answer, reportExists, targetAfter, screenAfter] : cases) {
+    const std::string name = std::string(target) + ", " + answer;
     fs::remove(dir_ / "report.txt");
-    // The screen goes to a file of its own: the shell adds a line of its own
-    // to its output when the run is killed.
+    fs::remove(dir_ / "swap");
+    if (reportExists) writeFile("report.txt", "an old report\n");
+    writeFile("elsewhere.txt", "to be replaced\n");
+    fs::create_symlink(target, dir_ / "swap");
+    // The report file is the third file that the run opens.
     const ProgramRun run = runCommand(
-        withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_KILL_AT_WRITE=" + std::to_string(n)) +
-            " >screen.txt",
-        dir_, "words.txt\ndoc.txt\nB\nreport.txt\n");
-    ended = run.status == 0;
-    const std::string screen = readFile("screen.txt");
-    const long shown = partsIn(screen, screenWithPrompts);
-    const long inFile = partsIn(readFile("report.txt"), fileParts);
-    ASSERT_GE(shown, 0) << "killed at write " << n << ":\n" << screen;
-    ASSERT_GE(inFile, 0) << "killed at write " << n << ":\n" << readFile("report.txt");
-    // Killed during the prompts, the screen shows no part of the report.
-    const long onScreen = std::max(shown - static_cast<long>(prompts.size()), 0L);
-    EXPECT_TRUE(inFile == onScreen || inFile + 1 == onScreen)
-        << "killed at write " << n << ": " << onScreen << " parts on the screen, " << inFile
-        << " in the file";
-    if (ended) {
-      EXPECT_EQ(inFile, 5);
+        withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_SWAP_AT_OPEN=3 SPELL_SWAP_WITH=swap") +
+            " >same.out",
+        dir_, "words.txt\ndoc.txt\n" + std::string(answer) + "\nreport.txt\n");
+    EXPECT_EQ(run.status, 0) << name;
+    EXPECT_FALSE(fs::exists(dir_ / "swap")) << name << ": no swap was made";
+    EXPECT_TRUE(sameBytes(readFile(target), targetAfter)) << name;
+    EXPECT_TRUE(sameBytes(readFile("same.out"), screenAfter)) << name;
+    expectInputsUnchanged(name.c_str());
+  }
+#endif
+}
+
+// The report file may not grow past so many blocks of 512 bytes, and a
+// write past them fails as on a full disk (the signal that would end the
+// program instead is ignored). Wherever that falls, within a found word's
+// record, a missing word's first line or its suggestions, the file is cut
+// back to the records that reached it whole: a beginning of the whole report
+// that ends where a record ends, never with a first line whose suggestions
+// are missing.
+TEST_F(DoccheckFaultTest, FullDiskLeavesWholeRecordsInTheReportFile) {
+  std::string document;
+  for (int i = 0; i < 40; ++i) document += i % 3 == 0 ? "the ca dgo\n" : "the dgo\n";
+  writeFile("mixed.txt", document);
+  const ProgramRun whole =
+      runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\nmixed.txt\nF\nreport.txt\n");
+  ASSERT_EQ(whole.output, kStartToFile);
+  const std::string report = readFile("report.txt");
+  // Where each record of the whole report ends.
+  std::vector<std::size_t> recordEnds = {0};
+  for (std::size_t at = report.find("\n\n"); at != std::string::npos;
+       at = report.find("\n\n", at + 2)) {
+    // The empty line after a missing word's first line ends no record.
+    if (report.compare(at + 2, 11, "Suggestions") != 0) recordEnds.push_back(at + 2);
+  }
+  const std::string writeError = "Error: Failed to write report file.\n";
+  int cutInsideAMissingWord = 0;
+  for (int blocks = 1; blocks * 512 < static_cast<int>(report.size()); ++blocks) {
+    for (const char* answer : {"F", "B"}) {
+      const std::string name = std::string(answer) + ", " + std::to_string(blocks) + " blocks";
+      fs::remove(dir_ / "report.txt");
+      const ProgramRun run =
+          runCommand("(trap '' XFSZ && ulimit -f " + std::to_string(blocks) + " && exec " +
+                         programCommand(DOCCHECK_PROGRAM) + ") | cat",
+                     dir_, "words.txt\nmixed.txt\n" + std::string(answer) + "\nreport.txt\n");
+      const std::string cut = readFile("report.txt");
+      EXPECT_EQ(run.status, 0) << name;
+      EXPECT_EQ(
+          run.output.substr(run.output.size() - std::min(run.output.size(), writeError.size())),
+          writeError)
+          << name;
+      EXPECT_EQ(report.compare(0, cut.size(), cut), 0) << name;
+      EXPECT_NE(std::find(recordEnds.begin(), recordEnds.end(), cut.size()), recordEnds.end())
+          << name << ": cut back to " << cut.size() << " bytes";
+      // The record that did not fit is a missing word's, begun in the file.
+      const std::size_t limit = static_cast<std::size_t>(blocks) * 512;
+      if (report.rfind(" is not in the dictionary.\n", limit) > cut.size() &&
+          report.rfind(" is not in the dictionary.\n", limit) != std::string::npos) {
+        ++cutInsideAMissingWord;
+      }
     }
   }
-  EXPECT_TRUE(ended) << "the run never came to its end";
-#endif
+  EXPECT_GT(cutInsideAMissingWord, 0) << "no write failed within a missing word's record";
 }
 
 // The report file may not grow past one block of 512 bytes, and a write past
@@ -684,11 +813,17 @@ TEST_F(DoccheckFaultTest, FullDiskLeavesWholeLinesInTheReportFile) {
   }
 }
 
+// With standard output closed, the screen takes nothing and the report file
+// is written whole, with either answer.
 TEST_F(DoccheckFaultTest, ClosedStandardOutputStillWritesTheReport) {
-  const ProgramRun run =
-      runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nF\nreport.txt\n", ">&-");
-  EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(readFile("report.txt"), kFileReport);
+  for (const char* answer : {"F", "B"}) {
+    fs::remove(dir_ / "report.txt");
+    const ProgramRun run =
+        runProgram(DOCCHECK_PROGRAM, dir_,
+                   "words.txt\ndoc.txt\n" + std::string(answer) + "\nreport.txt\n", ">&-");
+    EXPECT_EQ(run.status, 0) << answer;
+    EXPECT_EQ(readFile("report.txt"), kFileReport) << answer;
+  }
   EXPECT_EQ(runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nS\n", ">&-").status, 0);
 }
 

@@ -3,22 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <ios>
 #include <new>
-#include <sstream>
-#include <streambuf>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "failing_new.h"
-#include "input_file.h"
 #include "platform.h"
 #include "same_bytes.h"
 #include "temp_dir.h"
@@ -39,13 +34,31 @@ std::vector<std::string> tokensOf(const std::string& text) {
 }
 
 // The pass over a file that holds the text, read from its start.
-bool checkText(const std::string& text, const WordList& dictionary, std::ostream* screen,
-               std::ostream* reportFile, Turns turns, std::uintmax_t& wholeReportBytes) {
+std::optional<std::uintmax_t> checkText(const std::string& text, const WordList& dictionary,
+                                        const Destinations& destinations, Turns turns) {
   const OpenFile document = fileHolding(text);
   std::string block;
   std::string_view unread;
-  return checkDocument(*document, block, unread, dictionary, screen, reportFile, turns,
-                       wholeReportBytes);
+  return checkDocument(*document, block, unread, dictionary, destinations, turns);
+}
+
+// A destination that keeps every text it takes in kept.
+Destination keptIn(std::string& kept) {
+  return [&kept](std::string_view text) {
+    kept += text;
+    return true;
+  };
+}
+
+// A destination that takes so many bytes into kept and then fails, as a disk
+// that is full or fills up part-way through a report: the write that does
+// not fit keeps what fits of it.
+Destination fillingUp(std::string& kept, std::size_t room) {
+  return [&kept, room](std::string_view text) {
+    const std::size_t left = room - kept.size();
+    kept += text.substr(0, left);
+    return text.size() <= left;
+  };
 }
 
 TEST(ReadToken, SplitsOnTheSixWhiteSpaceBytes) {
@@ -73,119 +86,88 @@ TEST(ReadToken, HasNoLengthLimit) {
   for (const std::string& token : tokens) EXPECT_TRUE(sameBytes(token, big));
 }
 
-// A stream buffer that takes so many bytes and then refuses every further
-// one, as a disk that is full or fills up part-way through a report.
-class FillsUp : public std::streambuf {
- public:
-  explicit FillsUp(std::size_t room) : room_(room) {}
-
- protected:
-  int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    if (room_ == 0) return traits_type::eof();
-    --room_;
-    return c;
-  }
-  std::streamsize xsputn(const char*, std::streamsize n) override {
-    const auto taken = std::min<std::streamsize>(n, static_cast<std::streamsize>(room_));
-    room_ -= static_cast<std::size_t>(taken);
-    return taken;
-  }
-
- private:
-  std::size_t room_;
-};
-
 // With both destinations, the screen takes each line, or each part of a
 // record, before the file does: when the file fails to take it, the screen
-// shows it and nothing after it.
-TEST(CheckDocument, StopsAtTheFirstFailedWriteToTheReportFile) {
+// shows it and nothing after it. What the file keeps is then cut back to the
+// records that it took whole: never to the end of a record's first line or
+// heading, which a reader would take for a record whose suggestions are
+// missing.
+TEST(CheckDocument, StopsAtTheFirstFailedWriteAndGivesTheWholeRecords) {
   const std::string cat = "CAT is in the dictionary.\n\n";  // 27 bytes
   const std::string dog = "DOG is in the dictionary.\n\n";
-  const std::string ca = "CA is not in the dictionary.\n";   // 29 bytes
-  const std::string x = "X is not in the dictionary.\n";     // 28 bytes
-  const std::string heading = "Suggestions\n-----------\n";  // 24 bytes, 25 in the file
-  const struct {
-    Turns turns;
-    std::string document;
-    std::size_t room;
-    std::string screen;
-    std::string whole;  // the file's lines so far, up to the write that failed
-  } cases[] = {
+  const std::string ca = "CA is not in the dictionary.\n";       // 29 bytes
+  const std::string x = "X is not in the dictionary.\n";         // 28 bytes
+  const std::string heading = "Suggestions\n-----------\n";      // 24 bytes, 25 in the file
+  const std::string caRecord = ca + "\n" + heading + "CAT\n\n";  // 59 bytes in the file
+  // The way of taking turns, the document, the room in the file, the screen,
+  // and the file's whole records up to the write that failed.
+  const std::tuple<Turns, std::string, std::size_t, std::string, std::string> cases[] = {
       {Turns::byLine, "cat dog cat dog", 0, "CAT is in the dictionary.\n", ""},
       {Turns::byLine, "cat dog cat dog", 30, cat + "DOG is in the dictionary.\n", cat},
       {Turns::byLine, "ca dog cat dog", 0, ca, ""},
-      {Turns::byLine, "ca dog", ca.size(), ca + heading, ca},
-      {Turns::byLine, "ca dog", ca.size() + 24, ca + heading, ca},
-      {Turns::byLine, "ca dog", ca.size() + 25, ca + heading + "CAT\n", ca + "\n" + heading},
-      {Turns::byLine, "ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n",
-       ca + "\n" + heading + "CAT\n"},
-      {Turns::byLine, "x dog", x.size() + 25, x + heading + "None\n", x + "\n" + heading},
+      {Turns::byLine, "ca dog", ca.size(), ca + heading, ""},
+      {Turns::byLine, "ca dog", ca.size() + 24, ca + heading, ""},
+      {Turns::byLine, "ca dog", ca.size() + 25, ca + heading + "CAT\n", ""},
+      {Turns::byLine, "ca dog", ca.size() + 25 + 4, ca + heading + "CAT\n\n", ""},
+      {Turns::byLine, "ca dog", caRecord.size(),
+       ca + heading + "CAT\n\n" + "DOG is in the dictionary.\n", caRecord},
+      {Turns::byLine, "x dog", x.size() + 25, x + heading + "None\n", ""},
+      {Turns::byLine, "cat dog", 2 * cat.size(), cat + dog + "No misspelled words.\n", cat + dog},
       {Turns::byRecord, "cat dog cat dog", 0, cat, ""},
       {Turns::byRecord, "cat dog cat dog", 26, cat, ""},
       {Turns::byRecord, "cat dog cat dog", 30, cat + dog, cat},
       {Turns::byRecord, "ca dog cat dog", 0, ca, ""},
-      {Turns::byRecord, "ca dog", ca.size(), ca + heading + "CAT\n\n", ca},
-      {Turns::byRecord, "ca dog", ca.size() + 29, ca + heading + "CAT\n\n", ca},
-      {Turns::byRecord, "ca dog", ca.size() + 30, ca + heading + "CAT\n\n" + dog,
-       ca + "\n" + heading + "CAT\n\n"},
-      {Turns::byRecord, "x dog", x.size() + 25, x + heading + "None\n\n", x},
+      {Turns::byRecord, "ca dog", ca.size(), ca + heading + "CAT\n\n", ""},
+      {Turns::byRecord, "ca dog", ca.size() + 29, ca + heading + "CAT\n\n", ""},
+      {Turns::byRecord, "ca dog", ca.size() + 30, ca + heading + "CAT\n\n" + dog, caRecord},
+      {Turns::byRecord, "x dog", x.size() + 25, x + heading + "None\n\n", ""},
+      {Turns::byRecord, "cat dog", 2 * cat.size() + 1, cat + dog + "No misspelled words.\n",
+       cat + dog},
   };
-  for (const auto& c : cases) {
-    const std::string name = std::string(c.turns == Turns::byLine ? "by line, " : "by record, ") +
-                             c.document + ", room for " + std::to_string(c.room) + " bytes";
-    std::ostringstream screen;
-    FillsUp disk(c.room);
-    std::ostream reportFile(&disk);
-    std::uintmax_t wholeBytes = 0;
-    EXPECT_FALSE(checkText(c.document, {"CAT", "DOG"}, &screen, &reportFile, c.turns, wholeBytes))
-        << name;
-    EXPECT_EQ(screen.str(), c.screen) << name;
-    // Counted as a text-mode file holds them.
-    EXPECT_EQ(wholeBytes, bytesInTextFile(c.whole)) << name;
+  for (const auto& [turns, document, room, expectedScreen, whole] : cases) {
+    const std::string name = std::string(turns == Turns::byLine ? "by line, " : "by record, ") +
+                             document + ", room for " + std::to_string(room) + " bytes";
+    std::string screen;
+    std::string file;
+    const std::optional<std::uintmax_t> wholeBytes =
+        checkText(document, {"CAT", "DOG"}, {keptIn(screen), fillingUp(file, room)}, turns);
+    EXPECT_EQ(screen, expectedScreen) << name;
+    // Counted as the platform writes them.
+    EXPECT_EQ(wholeBytes, std::optional(bytesInTextFile(whole))) << name;
+    EXPECT_EQ(file.substr(0, whole.size()), whole) << name;
   }
 }
 
 // The report file alone takes each missing word's suggestions in one write:
-// when that write fails, the whole block is left out of the count. The way
+// when that write fails, the whole record is left out of the count. The way
 // of taking turns, which is for both destinations, changes nothing here.
-TEST(CheckDocument, CountsTheReportFilesWholeLinesWithoutTheScreen) {
+TEST(CheckDocument, CountsTheReportFilesWholeRecordsWithoutTheScreen) {
   const std::string ca = "CA is not in the dictionary.\n";
   const std::string block = "\nSuggestions\n-----------\nCAT\n\n";
-  const struct {
-    std::size_t room;
-    std::string whole;
-  } cases[] = {
+  const std::pair<std::size_t, std::string> cases[] = {
       {0, ""},
       {ca.size() - 1, ""},
-      {ca.size(), ca},
-      {ca.size() + block.size() - 1, ca},
+      {ca.size(), ""},
+      {ca.size() + block.size() - 1, ""},
       {ca.size() + block.size(), ca + block},
   };
   for (const Turns turns : {Turns::byLine, Turns::byRecord}) {
-    for (const auto& c : cases) {
-      FillsUp disk(c.room);
-      std::ostream reportFile(&disk);
-      std::uintmax_t wholeBytes = 12345;  // left from an earlier run: the count starts over
-      EXPECT_FALSE(checkText("ca dog", {"CAT", "DOG"}, nullptr, &reportFile, turns, wholeBytes));
-      EXPECT_EQ(wholeBytes, bytesInTextFile(c.whole)) << "room for " << c.room << " bytes";
+    for (const auto& [room, whole] : cases) {
+      std::string file;
+      EXPECT_EQ(checkText("ca dog", {"CAT", "DOG"}, {Destination(), fillingUp(file, room)}, turns),
+                std::optional(bytesInTextFile(whole)))
+          << "room for " << room << " bytes";
     }
   }
 }
 
-// A report file whose stream has failed before, even with only its failbit
-// set, takes no line, and none is counted as whole in it: the screen shows
-// the first line, or the first record of a found word, as it does when the
-// first write fails.
-TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
+// A report file that takes nothing at all: the screen shows the first line,
+// or the first record of a found word, as far as the first write to the
+// file, and no record is whole in the file.
+TEST(CheckDocument, ReportFileThatTakesNothing) {
   const std::string cat = "CAT is in the dictionary.\n";
   const std::string x = "X is not in the dictionary.\n";
-  const struct {
-    std::string document;
-    bool toScreen;
-    Turns turns;
-    std::string screen;
-  } cases[] = {
+  const std::tuple<std::string, bool, Turns, std::string> cases[] = {
       {"cat dog", false, Turns::byLine, ""},
       {"cat dog", false, Turns::byRecord, ""},
       {"cat dog", true, Turns::byLine, cat},
@@ -196,17 +178,15 @@ TEST(CheckDocument, ReportFileThatHasFailedTakesNothing) {
       {"", true, Turns::byLine, "No misspelled words.\n"},
       {"", true, Turns::byRecord, "No misspelled words.\n"},
   };
-  for (const auto& c : cases) {
-    std::ostringstream screen;
-    std::ostringstream reportFile;
-    reportFile.setstate(std::ios::failbit);
-    std::uintmax_t wholeBytes = 12345;
-    EXPECT_FALSE(checkText(c.document, {"CAT", "DOG"}, c.toScreen ? &screen : nullptr, &reportFile,
-                           c.turns, wholeBytes))
-        << c.document;
-    EXPECT_EQ(screen.str(), c.screen) << c.document;
-    EXPECT_EQ(reportFile.str(), "") << c.document;
-    EXPECT_EQ(wholeBytes, 0U) << c.document;
+  for (const auto& [document, toScreen, turns, expectedScreen] : cases) {
+    std::string screen;
+    std::string file;
+    EXPECT_EQ(checkText(document, {"CAT", "DOG"},
+                        {toScreen ? keptIn(screen) : Destination(), fillingUp(file, 0)}, turns),
+              std::optional(std::uintmax_t{0}))
+        << document;
+    EXPECT_EQ(screen, expectedScreen) << document;
+    EXPECT_EQ(file, "") << document;
   }
 }
 
@@ -222,13 +202,12 @@ TEST(CheckDocument, ScreenAndFileRecords) {
                                  suggestionsForCa + " is not in the dictionary.\n\n" +
                                  suggestionsForEmpty;
   for (const Turns turns : {Turns::byLine, Turns::byRecord}) {
-    std::ostringstream screen;
-    std::ostringstream reportFile;
-    std::uintmax_t wholeBytes = 0;
-    EXPECT_TRUE(checkText("The ca --\n", dictionary, &screen, &reportFile, turns, wholeBytes));
-    EXPECT_EQ(screen.str(), screenReport);
-    EXPECT_EQ(reportFile.str(), fileReport);
-    EXPECT_EQ(wholeBytes, bytesInTextFile(reportFile.str()));
+    std::string screen;
+    std::string reportFile;
+    EXPECT_EQ(checkText("The ca --\n", dictionary, {keptIn(screen), keptIn(reportFile)}, turns),
+              std::nullopt);
+    EXPECT_EQ(screen, screenReport);
+    EXPECT_EQ(reportFile, fileReport);
   }
 }
 
@@ -262,10 +241,10 @@ TEST(CheckDocument, BothDestinationsOnOneStreamShowTheTurns) {
       {"the", Turns::byRecord, the + "\n" + the + "\n" + clean + clean},
   };
   for (const auto& c : cases) {
-    std::ostringstream both;
-    std::uintmax_t wholeBytes = 0;
-    EXPECT_TRUE(checkText(c.document, dictionary, &both, &both, c.turns, wholeBytes));
-    EXPECT_EQ(both.str(), c.stream) << c.document << (c.turns == Turns::byLine ? ", by line" : "");
+    std::string both;
+    EXPECT_EQ(checkText(c.document, dictionary, {keptIn(both), keptIn(both)}, c.turns),
+              std::nullopt);
+    EXPECT_EQ(both, c.stream) << c.document << (c.turns == Turns::byLine ? ", by line" : "");
   }
 }
 
@@ -302,14 +281,13 @@ TEST(CheckDocument, ReadErrorEndsTheReportAfterTheWholeTokens) {
     const OpenFile document = fileFailingAfter(c.before);
     std::string block;
     std::string_view unread;
-    std::ostringstream screen;
-    std::ostringstream reportFile;
-    std::uintmax_t wholeBytes = 0;
+    std::string screen;
+    std::string reportFile;
     EXPECT_EQ(startReading(*document, block, unread), !c.before.empty()) << c.before.size();
-    EXPECT_TRUE(checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, &reportFile,
-                              Turns::byLine, wholeBytes));
-    EXPECT_EQ(screen.str(), c.screen) << c.before.size();
-    EXPECT_EQ(wholeBytes, bytesInTextFile(reportFile.str())) << c.before.size();
+    EXPECT_EQ(checkDocument(*document, block, unread, {"CAT", "DOG"},
+                            {keptIn(screen), keptIn(reportFile)}, Turns::byLine),
+              std::nullopt);
+    EXPECT_EQ(screen, c.screen) << c.before.size();
     EXPECT_NE(std::ferror(document.get()), 0) << c.before.size();
   }
   // The document is not read again after the error, though a further read
@@ -317,11 +295,11 @@ TEST(CheckDocument, ReadErrorEndsTheReportAfterTheWholeTokens) {
   const OpenFile document = fileFailingOnceAt("cat dog x\n", 4);
   std::string block;
   std::string_view unread;
-  std::ostringstream screen;
-  std::uintmax_t wholeBytes = 0;
-  EXPECT_TRUE(checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, nullptr,
-                            Turns::byLine, wholeBytes));
-  EXPECT_EQ(screen.str(), cat);
+  std::string screen;
+  EXPECT_EQ(checkDocument(*document, block, unread, {"CAT", "DOG"}, {keptIn(screen), Destination()},
+                          Turns::byLine),
+            std::nullopt);
+  EXPECT_EQ(screen, cat);
 #endif
 }
 
@@ -354,19 +332,18 @@ TEST(CheckDocument, RunningOutOfMemoryIsNoEndOfTheDocument) {
   std::string block;
   std::string_view unread;
   ASSERT_TRUE(startReading(*document, block, unread));
-  std::ostringstream screen;
-  std::uintmax_t wholeBytes = 0;
+  std::string screen;
   bool ranOut = false;
   failAllocationsOfAtLeast(std::size_t{128} << 10);
   try {
-    checkDocument(*document, block, unread, {"CAT", "DOG"}, &screen, nullptr, Turns::byLine,
-                  wholeBytes);
+    checkDocument(*document, block, unread, {"CAT", "DOG"}, {keptIn(screen), Destination()},
+                  Turns::byLine);
   } catch (const std::bad_alloc&) {
     ranOut = true;
   }
   stopFailingAllocations();
   EXPECT_TRUE(ranOut);
-  EXPECT_EQ(screen.str(), "CAT is in the dictionary.\n\n");
+  EXPECT_EQ(screen, "CAT is in the dictionary.\n\n");
   EXPECT_EQ(std::ferror(document.get()), 0);
 }
 
@@ -384,10 +361,10 @@ TEST(CheckDocument, ClosingLineOnlyWhenNothingIsMissing) {
        "-----------\nNone\n\n"},
   };
   for (const auto& c : cases) {
-    std::ostringstream screen;
-    std::uintmax_t wholeBytes = 0;
-    EXPECT_TRUE(checkText(c.document, {"CAT", "DOG"}, &screen, nullptr, Turns::byLine, wholeBytes));
-    EXPECT_EQ(screen.str(), c.screen) << c.document;
+    std::string screen;
+    EXPECT_EQ(checkText(c.document, {"CAT", "DOG"}, {keptIn(screen), Destination()}, Turns::byLine),
+              std::nullopt);
+    EXPECT_EQ(screen, c.screen) << c.document;
   }
 }
 

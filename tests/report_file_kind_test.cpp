@@ -1,50 +1,46 @@
 // SPDX-License-Identifier: MIT
 // Which report files doccheck takes for regular files, tried with a named
-// pipe and a device: POSIX only.
+// pipe and devices: POSIX only.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <ios>
 #include <string>
+#include <utility>
 
-#include "document_check.h"
+#include "platform.h"
+#include "report_file.h"
 #include "temp_dir.h"
 
 namespace {
 
-// The report file is taken for a regular file only when the open stream can
-// take a position and its name leads to a regular file: a pipe opened under a
-// name that then leads to a regular file is none, nor is a device.
+// The report file is taken for a regular file, written record by record,
+// only when the file that was opened is one: the open file is asked, not
+// its name, so a pipe or a device is none, whatever name it was opened by.
 class ReportFileKind : public TempDirTest {};
 
-TEST_F(ReportFileKind, RegularOnlyWhenTheStreamAndTheNameAgree) {
-  const std::string regular = (dir_ / "report.txt").string();
+TEST_F(ReportFileKind, RecordByRecordOnlyForARegularFile) {
   const std::string pipe = (dir_ / "pipe").string();
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   // A reader waiting on the pipe, so that opening it to write does not block.
   const int reader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
   ASSERT_GE(reader, 0);
-  const struct {
-    std::string opened;
-    std::string named;
-    bool regular;
-  } cases[] = {
-      {regular, regular, true},
-      {pipe, pipe, false},
-      {pipe, regular, false},
-      {regular, pipe, false},
-      {"/dev/null", "/dev/null", false},
-      {regular, "/dev/null", false},
-      {regular, (dir_ / "missing.txt").string(), false},
+  ASSERT_EQ(::symlink(pipe.c_str(), (dir_ / "link-to-pipe.txt").c_str()), 0);
+  const std::pair<std::string, Turns> cases[] = {
+      {(dir_ / "report.txt").string(), Turns::byRecord},
+      {pipe, Turns::byLine},
+      {(dir_ / "link-to-pipe.txt").string(), Turns::byLine},
+      {"/dev/null", Turns::byLine},
+      {"/dev/full", Turns::byLine},
   };
-  for (const auto& c : cases) {
-    std::filebuf opened;
-    ASSERT_NE(opened.open(c.opened, std::ios::out), nullptr) << c.opened;
-    EXPECT_EQ(isRegularFile(opened, c.named), c.regular) << c.opened << " named " << c.named;
+  for (const auto& [name, turns] : cases) {
+    const OutputFile opened = openOutputFile(name);
+    ASSERT_TRUE(opened) << name;
+    EXPECT_EQ(isRegularFile(*opened), turns == Turns::byRecord) << name;
+    EXPECT_EQ(turnsWith(opened), turns) << name;
   }
+  EXPECT_EQ(turnsWith(OutputFile(nullptr, closeOutputFileUnchecked)), Turns::byLine);
   ::close(reader);
 }
 

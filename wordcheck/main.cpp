@@ -2,6 +2,7 @@
 // wordcheck: checks words typed one at a time against a dictionary file.
 #include <iostream>
 #include <string>
+#include <string_view>
 
 #include "console.h"
 #include "spellcore/dictionary.h"
@@ -9,20 +10,26 @@
 
 namespace {
 
-// Writes the report of one word, up to the empty line that ends it. Lines that follow one another
-// with no work between them go out together; the first line of a missing word is out before its
-// suggestions are computed.
+constexpr std::string_view kAnotherPrompt = "Check another word? (Y/N): ";
+
+// Writes the report of one word, up to the empty line that ends it, and the
+// question whether to check another.
+//
+// Lines that follow one another with no work between them go out in one
+// write, the question with them; the first line of a missing word is out
+// before its suggestions are computed.
 void reportWord(const WordList& dictionary, std::string& word) {
   if (isInDictionary(dictionary, word)) {
-    std::cout << '\n' << word << " is in the dictionary.\n\n";
+    writeNow("\n" + word + " is in the dictionary.\n\n" + std::string(kAnotherPrompt));
     return;
   }
-  writeNow(std::cout, "\n" + word + " is not in the dictionary.\n");
+  writeNow("\n" + word + " is not in the dictionary.\n");
   SuggestionList suggestions;
   suggestWords(dictionary, suggestions, word);
   std::string block(1, '\n');
   appendSuggestionBlock(block, suggestions);
-  std::cout << block;
+  block += kAnotherPrompt;
+  writeNow(block);
 }
 
 // The whole dialogue, from the dictionary's name to the last answer.
@@ -33,12 +40,11 @@ void checkWords() {
 
   std::string option;
   do {
-    writeNow(std::cout, "Input a single word to spell check: ");
+    writeNow("Input a single word to spell check: ");
     std::string word;
     readAnswer(std::cin, word);
     toUpperWord(word);
     reportWord(dictionary, word);
-    writeNow(std::cout, "Check another word? (Y/N): ");
     readAnswer(std::cin, option);
   } while (option == "Y" || option == "y");
 }

@@ -12,7 +12,7 @@
 #include <utility>
 
 #include "entries.h"
-#include "input_file.h"
+#include "platform.h"
 #include "read_text.h"
 
 namespace {

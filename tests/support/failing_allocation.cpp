@@ -22,6 +22,11 @@
 //                            that reaches byte K returns the bytes before it
 //                            and sets the file's error indicator, which stays
 //                            set, and every later fread returns nothing;
+//   SPELL_SWAP_AT_OPEN=N     as the N-th fopen begins, the file named by
+//   SPELL_SWAP_WITH=PATH     PATH (a symbolic link, say) is renamed to the
+//                            name being opened, replacing what was there:
+//                            what a name swapped between any look at it and
+//                            its opening leads to, without timing;
 //   SPELL_KILL_AT_WRITE=N    the process is killed (SIGKILL) as it makes its
 //                            N-th call of write or writev, before that call
 //                            writes anything: what a kill leaves, at each
@@ -70,6 +75,8 @@ long failingClose = 0;
 long failingRead = 0;
 long failingReadAfter = 0;
 long killingWrite = 0;
+long swappingOpen = 0;
+const char* swapWith = nullptr;
 long allocations = 0;
 long writes = 0;
 long opens = 0;
@@ -91,6 +98,8 @@ void readSettings() {
   failingRead = numberFromEnvironment("SPELL_FAIL_READ");
   failingReadAfter = numberFromEnvironment("SPELL_FAIL_READ_AFTER");
   killingWrite = numberFromEnvironment("SPELL_KILL_AT_WRITE");
+  swappingOpen = numberFromEnvironment("SPELL_SWAP_AT_OPEN");
+  swapWith = std::getenv("SPELL_SWAP_WITH");
 }
 
 // Kills the process when this call of write or writev is the chosen one.
@@ -134,6 +143,7 @@ std::FILE* openOrFail(const char* symbol, const char* name, const char* mode) {
     errno = ENOMEM;
     return nullptr;
   }
+  if (opens == swappingOpen && swapWith != nullptr) std::rename(swapWith, name);
   std::FILE* const file = reinterpret_cast<Open>(dlsym(RTLD_NEXT, symbol))(name, mode);
   if (opens == failingClose) failingCloseFile = file;
   if (opens == failingRead) failingReadFile = file;
