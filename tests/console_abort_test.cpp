@@ -9,6 +9,7 @@
 #include <exception>
 #include <new>
 #include <stdexcept>
+#include <tuple>
 
 #include "console.h"
 
@@ -30,18 +31,15 @@ void terminatesWithoutAnException() { std::terminate(); }
 // direct call of std::terminate, or a throw towards the noexcept boundary
 // that the compiler may turn into one (as link-time optimisation does).
 TEST(RunDialogueDeathTest, AnyOtherTerminationGoesOnToTheRuntime) {
-  const struct {
-    const char* name;
-    void (&dialogue)();
-    const char* message;
-  } cases[] = {
+  // The case, the dialogue, and what the abort's message must hold.
+  const std::tuple<const char*, void (*)(), const char*> cases[] = {
       {"an exception in flight", throwsThroughAnOpaqueCall, "logic_error"},
       {"std::terminate called directly", terminatesWithoutAnException, ""},
       {"a throw that may become a call of std::terminate", throwsSomethingElse, ""},
   };
-  for (const auto& c : cases) {
-    const auto asMain = [&c]() noexcept { runDialogue(c.dialogue); };
-    EXPECT_EXIT(asMain(), testing::KilledBySignal(SIGABRT), c.message) << c.name;
+  for (const auto& [name, dialogue, message] : cases) {
+    const auto asMain = [dialogue = dialogue]() noexcept { runDialogue(*dialogue); };
+    EXPECT_EXIT(asMain(), testing::KilledBySignal(SIGABRT), message) << name;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "failing_read.h"
@@ -28,10 +29,8 @@ std::vector<std::string> answersOf(std::istream& in) {
 }
 
 TEST(ReadAnswer, LinesWithoutTheirLineEnds) {
-  const struct {
-    std::string input;
-    std::vector<std::string> answers;
-  } cases[] = {
+  // The input, and the answers read from it.
+  const std::pair<std::string, std::vector<std::string> > cases[] = {
       {"", {}},
       {"\n", {""}},
       {"a\nb\n", {"a", "b"}},
@@ -40,9 +39,9 @@ TEST(ReadAnswer, LinesWithoutTheirLineEnds) {
       {"a\r", {"a\r"}},  // no line feed, so the carriage return stays
       {"\ry \t\0x\n"s, {"\ry \t\0x"s}},
   };
-  for (const auto& c : cases) {
-    std::istringstream in(c.input);
-    EXPECT_EQ(answersOf(in), c.answers) << c.input;
+  for (const auto& [input, answers] : cases) {
+    std::istringstream in(input);
+    EXPECT_EQ(answersOf(in), answers) << input;
   }
 }
 

@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "failing_allocation.h"
@@ -45,12 +47,9 @@ const std::string kOpenError = "Error: Failed to open document file.\n";
 const std::string kSameFileError = "Error: Report file must differ from the input files.\n";
 const std::string kStandardOutputError = "Error: Report file must differ from standard output.\n";
 
-struct DocCase {
-  const char* name;
-  std::string input;
-  std::string screen;
-  std::optional<std::string> report;  // report.txt afterwards; none when it must not exist
-};
+// A run's name, its input, what the screen shows, and what report.txt holds
+// afterwards, or none when it must not exist.
+using DocCase = std::tuple<const char*, std::string, std::string, std::optional<std::string> >;
 
 class DoccheckTest : public TempDirTest {
  protected:
@@ -72,12 +71,13 @@ class DoccheckTest : public TempDirTest {
   }
 
   void expectRun(const DocCase& c) {
+    const auto& [name, input, screen, report] = c;
     fs::remove(dir_ / "report.txt");
-    const ProgramRun run = runProgram(DOCCHECK_PROGRAM, dir_, c.input);
-    EXPECT_TRUE(sameBytes(run.output, c.screen)) << c.name;
-    EXPECT_EQ(run.status, 0) << c.name;
-    expectReportFile(c.report, c.name);
-    expectInputsUnchanged(c.name);
+    const auto [output, status] = runProgram(DOCCHECK_PROGRAM, dir_, input);
+    EXPECT_TRUE(sameBytes(output, screen)) << name;
+    EXPECT_EQ(status, 0) << name;
+    expectReportFile(report, name);
+    expectInputsUnchanged(name);
   }
 
   // The least address space, in KiB, in which input gives exactly the
@@ -96,10 +96,8 @@ class DoccheckTest : public TempDirTest {
 // take turns: each line goes to the screen, then to the file, but for the
 // file's extra empty line, which follows the screen's heading.
 TEST_F(DoccheckTest, BothDestinationsTakeTurnsOnOneStream) {
-  const struct {
-    const char* document;
-    std::string screen;
-  } cases[] = {
+  // The document, and what the one stream shows after the prompts.
+  const std::pair<const char*, std::string> cases[] = {
       {"doc.txt",
        "THE is in the dictionary.\nTHE is in the dictionary.\n\n\n"
        "CA is not in the dictionary.\nCA is not in the dictionary.\n"
@@ -116,14 +114,14 @@ TEST_F(DoccheckTest, BothDestinationsTakeTurnsOnOneStream) {
        "Suggestions\n-----------\n\nSuggestions\n-----------\nNone\nNone\n\n\n"},
   };
   writeFile("none.txt", "x\n");
-  for (const auto& c : cases) {
+  for (const auto& [document, screen] : cases) {
     // Through a pipe, so that /dev/stdout opens the same pipe rather than
     // truncating a file of its own.
-    const ProgramRun run =
+    const auto [output, status] =
         runCommand(programCommand(DOCCHECK_PROGRAM) + " | cat", dir_,
-                   "words.txt\n" + std::string(c.document) + "\nb\n/dev/stdout\n");
-    EXPECT_EQ(run.output, kStartToFile + c.screen) << c.document;
-    EXPECT_EQ(run.status, 0) << c.document;
+                   "words.txt\n" + std::string(document) + "\nb\n/dev/stdout\n");
+    EXPECT_EQ(output, kStartToFile + screen) << document;
+    EXPECT_EQ(status, 0) << document;
   }
 }
 
@@ -147,17 +145,15 @@ TEST_F(DoccheckTest, LongReportToBothOnARegularFileAndOnOneStream) {
     everyWord.push_back("Z" + extra.substr(at, 8));
   }
   // Each record as its lines: the first line, and for a missing word the
-  // suggestions, each without the heading.
-  struct Record {
-    std::string first;
-    std::vector<std::string> suggestions;
-    bool missing;
-  };
+  // suggestions, each without the heading; and whether the word is missing.
+  using Record = std::tuple<std::string, std::vector<std::string>, bool>;
   const Record the{"THE is in the dictionary.\n", {}, false};
   const Record ca{"CA is not in the dictionary.\n", {"CART\n", "CAT\n", "CATS\n"}, true};
   const Record dgo{"DGO is not in the dictionary.\n", {"DOG\n"}, true};
-  Record empty{" is not in the dictionary.\n", {}, true};
-  for (const std::string& word : everyWord) empty.suggestions.push_back(word + "\n");
+  std::vector<std::string> everySuggestion;
+  everySuggestion.reserve(everyWord.size());
+  for (const std::string& word : everyWord) everySuggestion.push_back(word + "\n");
+  const Record empty{" is not in the dictionary.\n", everySuggestion, true};
   std::string document;
   std::vector<const Record*> records;
   for (int i = 0; i < 100'000; ++i) {
@@ -172,10 +168,11 @@ TEST_F(DoccheckTest, LongReportToBothOnARegularFileAndOnOneStream) {
   std::string file;
   std::string oneStream;
   for (const Record* record : records) {
-    screen += record->first;
-    file += record->first;
-    oneStream.append(record->first).append(record->first);
-    if (!record->missing) {
+    const auto& [first, suggestions, missing] = *record;
+    screen += first;
+    file += first;
+    oneStream.append(first).append(first);
+    if (!missing) {
       screen += "\n";
       file += "\n";
       oneStream += "\n\n";
@@ -184,7 +181,7 @@ TEST_F(DoccheckTest, LongReportToBothOnARegularFileAndOnOneStream) {
     screen += heading;
     file.append("\n").append(heading);
     oneStream.append(heading).append("\n").append(heading);
-    for (const std::string& line : record->suggestions) {
+    for (const std::string& line : suggestions) {
       screen += line;
       file += line;
       oneStream.append(line).append(line);
@@ -195,10 +192,10 @@ TEST_F(DoccheckTest, LongReportToBothOnARegularFileAndOnOneStream) {
   }
   expectRun({"a regular report file", "many.txt\nlong.txt\nB\nreport.txt\n", kStartToFile + screen,
              file});
-  const ProgramRun run = runCommand(programCommand(DOCCHECK_PROGRAM) + " | cat", dir_,
-                                    "many.txt\nlong.txt\nb\n/dev/stdout\n");
-  EXPECT_TRUE(sameBytes(run.output, kStartToFile + oneStream));
-  EXPECT_EQ(run.status, 0);
+  const auto [output, status] = runCommand(programCommand(DOCCHECK_PROGRAM) + " | cat", dir_,
+                                           "many.txt\nlong.txt\nb\n/dev/stdout\n");
+  EXPECT_TRUE(sameBytes(output, kStartToFile + oneStream));
+  EXPECT_EQ(status, 0);
 }
 
 // A report file on a device that is always full. (The failures that need no
@@ -234,25 +231,23 @@ TEST_F(DoccheckTest, ReportFileMustNotBeAnInputFile) {
 // redirections that need no shell, with other spellings of the name and a
 // hard link, are golden dialogues too.)
 TEST_F(DoccheckTest, ReportFileMustNotBeStandardOutputsFile) {
-  const struct {
-    const char* redirection;
-    std::string reportName;
-    std::string answer;
-  } cases[] = {
+  // The redirection of standard output to same.out, the report file's name,
+  // and the answer.
+  const std::tuple<const char*, const char*, const char*> cases[] = {
       {">", "same.out", "B"},     // the name the shell opened
       {">", "/dev/stdout", "B"},  // standard output's own name
       {">>", "same.out", "B"},    // standard output appending
   };
-  for (const auto& c : cases) {
+  for (const auto& [redirection, reportName, answer] : cases) {
     const std::string before = "kept\n";
     writeFile("same.out", before);
-    const std::string name = std::string(c.redirection) + " " + c.reportName + " " + c.answer;
-    const ProgramRun run =
-        runCommand("exec " + programCommand(DOCCHECK_PROGRAM) + " " + c.redirection + " same.out",
-                   dir_, "words.txt\ndoc.txt\n" + c.answer + "\n" + c.reportName + "\n");
-    EXPECT_EQ(run.output, "") << name;
-    EXPECT_EQ(run.status, 0) << name;
-    std::string expected = std::string(c.redirection) == ">>" ? before : "";
+    const std::string name = std::string(redirection) + " " + reportName + " " + answer;
+    const auto [output, status] =
+        runCommand("exec " + programCommand(DOCCHECK_PROGRAM) + " " + redirection + " same.out",
+                   dir_, "words.txt\ndoc.txt\n" + std::string(answer) + "\n" + reportName + "\n");
+    EXPECT_EQ(output, "") << name;
+    EXPECT_EQ(status, 0) << name;
+    std::string expected = std::string(redirection) == ">>" ? before : "";
     expected += kStartToFile + kStandardOutputError;
     EXPECT_EQ(readFile("same.out"), expected) << name;
     expectInputsUnchanged(name.c_str());
@@ -261,7 +256,7 @@ TEST_F(DoccheckTest, ReportFileMustNotBeStandardOutputsFile) {
 
 // Hostile inputs and destinations: each run gives its exact output and status
 // 0, and no input file changes.
-class DoccheckFaultTest : public DoccheckTest {};
+using DoccheckFaultTest = DoccheckTest;
 
 TEST_F(DoccheckFaultTest, ReportFileThatMayNotBeWrittenIsLeftAlone) {
   // Permissions do not bind the superuser, but a read-only kernel file does.
@@ -273,9 +268,9 @@ TEST_F(DoccheckFaultTest, ReportFileThatMayNotBeWrittenIsLeftAlone) {
     GTEST_SKIP() << "no read-only file to try as the superuser";
   }
   const std::string before = readWholeFile(name);
-  const ProgramRun run =
-      runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nF\n" + name + "\n");
-  EXPECT_EQ(run.output, kStartToFile + kOpenError);
+  const std::string output =
+      outputOf(runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nF\n" + name + "\n"));
+  EXPECT_EQ(output, kStartToFile + kOpenError);
   EXPECT_EQ(readWholeFile(name), before);
 }
 
@@ -330,28 +325,25 @@ TEST_F(DoccheckFaultTest, RunningOutOfMemoryEndsWithOneLine) {
       leastKiB("many.txt\nletterless.txt\nS\n", kStart + listedHead + "Suggestions\n-----------\n" +
                                                     sortedUpperCasedWords(1'000'000, 5) + "\n");
   ASSERT_GT(listed - loaded, 1024) << "the list of a million suggestions takes no memory";
-  const struct {
-    const char* name;
-    long kib;
-    std::string input;
-    std::string screen;
-    std::optional<std::string> report;
-  } cases[] = {
-      {"dictionary of long words", tooLittleForLongWords, "long.txt\ndoc.txt\nS\n",
-       kDictionaryPrompt + outOfMemory, std::nullopt},
-      {"token of 16 MB", tooLittleForToken, "words.txt\nhuge.txt\nS\n",
-       kStart + "CAT is in the dictionary.\n\n" + outOfMemory, std::nullopt},
-      {"the whole dictionary as suggestions, to both", loaded + (listed - loaded) / 2,
-       "many.txt\nletterless.txt\nB\nreport.txt\n", kStartToFile + listedHead + outOfMemory,
-       listedHead},
-  };
-  for (const auto& c : cases) {
+  // The case, the limit in KiB, the input, what the screen shows, and what
+  // report.txt holds afterwards, or none when it must not exist.
+  const std::tuple<const char*, long, std::string, std::string, std::optional<std::string> >
+      cases[] = {
+          {"dictionary of long words", tooLittleForLongWords, "long.txt\ndoc.txt\nS\n",
+           kDictionaryPrompt + outOfMemory, std::nullopt},
+          {"token of 16 MB", tooLittleForToken, "words.txt\nhuge.txt\nS\n",
+           kStart + "CAT is in the dictionary.\n\n" + outOfMemory, std::nullopt},
+          {"the whole dictionary as suggestions, to both", loaded + (listed - loaded) / 2,
+           "many.txt\nletterless.txt\nB\nreport.txt\n", kStartToFile + listedHead + outOfMemory,
+           listedHead},
+      };
+  for (const auto& [name, kib, input, screen, report] : cases) {
     fs::remove(dir_ / "report.txt");
-    const ProgramRun run =
-        runCommand(withAddressSpaceLimit(DOCCHECK_PROGRAM, c.kib), dir_, c.input);
-    EXPECT_TRUE(sameBytes(run.output, c.screen)) << c.name << ", in " << c.kib << " KiB";
-    EXPECT_EQ(run.status, 0) << c.name;
-    expectReportFile(c.report, c.name);
+    const auto [output, status] =
+        runCommand(withAddressSpaceLimit(DOCCHECK_PROGRAM, kib), dir_, input);
+    EXPECT_TRUE(sameBytes(output, screen)) << name << ", in " << kib << " KiB";
+    EXPECT_EQ(status, 0) << name;
+    expectReportFile(report, name);
   }
 }
 
@@ -366,13 +358,13 @@ TEST_F(DoccheckFaultTest, EachAllocationFailingInTurnEndsWithTheMemoryLine) {
   for (const std::string answer : {"S", "F", "B"}) {
     const std::string input = "words.txt\ndoc.txt\n" + answer + "\nreport.txt\n";
     fs::remove(dir_ / "report.txt");
-    const std::string whole = runProgram(DOCCHECK_PROGRAM, dir_, input).output;
+    const std::string whole = outputOf(runProgram(DOCCHECK_PROGRAM, dir_, input));
     const std::string wholeReport = answer == "S" ? "" : readFile("report.txt");
     runWithEachAllocationFailing(DOCCHECK_PROGRAM, dir_, input, [&](const ProgramRun& run, long n) {
-      EXPECT_EQ(run.status, 0) << answer << ", allocation " << n;
-      EXPECT_TRUE(isWholeOrCutForMemory(run.output, whole))
+      EXPECT_EQ(statusOf(run), 0) << answer << ", allocation " << n;
+      EXPECT_TRUE(isWholeOrCutForMemory(outputOf(run), whole))
           << answer << ", allocation " << n << ":\n"
-          << run.output;
+          << outputOf(run);
       if (fs::exists(dir_ / "report.txt")) {
         EXPECT_TRUE(isWholeOrCutAtAnEnd(readFile("report.txt"), wholeReport))
             << answer << ", allocation " << n;
@@ -390,23 +382,20 @@ TEST_F(DoccheckFaultTest, NoMemoryToOpenAFileEndsWithTheMemoryLine) {
   GTEST_SKIP() << "the sanitizers' allocator cannot be replaced";
 #else
   const std::string outOfMemory = "Error: Not enough memory.\n";
-  const struct {
-    const char* file;
-    int open;  // the how-manieth file the run opens
-    std::string input;
-    std::string screen;
-  } cases[] = {
+  // The file, the how-manieth the run opens it, the input, and what the
+  // screen shows.
+  const std::tuple<const char*, int, std::string, std::string> cases[] = {
       {"dictionary", 1, "words.txt\ndoc.txt\nS\n", kDictionaryPrompt + outOfMemory},
       {"document", 2, "words.txt\ndoc.txt\nS\n", kDictionaryPrompt + kDocumentPrompt + outOfMemory},
       {"report file", 3, "words.txt\ndoc.txt\nF\nreport.txt\n", kStartToFile + outOfMemory},
   };
-  for (const auto& c : cases) {
-    const ProgramRun run = runCommand(
-        withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_FAIL_OPEN=" + std::to_string(c.open)), dir_,
-        c.input);
-    EXPECT_EQ(run.output, c.screen) << c.file;
-    EXPECT_EQ(run.status, 0) << c.file;
-    expectReportFile(std::nullopt, c.file);
+  for (const auto& [file, open, input, screen] : cases) {
+    const auto [output, status] = runCommand(
+        withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_FAIL_OPEN=" + std::to_string(open)), dir_,
+        input);
+    EXPECT_EQ(output, screen) << file;
+    EXPECT_EQ(status, 0) << file;
+    expectReportFile(std::nullopt, file);
   }
 #endif
 }
@@ -424,10 +413,8 @@ TEST_F(DoccheckFaultTest, ReadErrorInTheDictionaryKeepsTheWholeLinesBeforeIt) {
   const std::string lines = distinctWords(1'200'000, 7);  // just over a piece
   const std::string longLines = "apple\n" + runOf(64'000, 'x') + "\n" + runOf(200'000, 'y') + "\n";
   writeFile("all-words.txt", "-- cat\n");
-  const struct {
-    const std::string& all;
-    std::size_t k;
-  } cases[] = {
+  // The dictionary's text, and the bytes read before the error.
+  const std::pair<const std::string&, std::size_t> cases[] = {
       {lines, 0},
       {lines, 1},
       {lines, 8},
@@ -440,20 +427,20 @@ TEST_F(DoccheckFaultTest, ReadErrorInTheDictionaryKeepsTheWholeLinesBeforeIt) {
       {longLines, 150'000},
       {longLines, longLines.size() - 1},
   };
-  for (const auto& c : cases) {
-    const std::string name = "K = " + std::to_string(c.k) + " of " + std::to_string(c.all.size());
-    writeFile("big.txt", c.all);
+  for (const auto& [all, k] : cases) {
+    const std::string name = "K = " + std::to_string(k) + " of " + std::to_string(all.size());
+    writeFile("big.txt", all);
     const std::string input = "big.txt\nall-words.txt\nS\n";
-    const ProgramRun run = runCommand(
+    const auto [output, status] = runCommand(
         withPreloadedFailure(DOCCHECK_PROGRAM,
-                             "SPELL_FAIL_READ=1 SPELL_FAIL_READ_AFTER=" + std::to_string(c.k)),
+                             "SPELL_FAIL_READ=1 SPELL_FAIL_READ_AFTER=" + std::to_string(k)),
         dir_, input);
-    const std::size_t lineFeed = c.k == 0 ? std::string::npos : c.all.rfind('\n', c.k - 1);
-    writeFile("big.txt", lineFeed == std::string::npos ? "" : c.all.substr(0, lineFeed + 1));
-    std::string expected = runProgram(DOCCHECK_PROGRAM, dir_, input).output;
+    const std::size_t lineFeed = k == 0 ? std::string::npos : all.rfind('\n', k - 1);
+    writeFile("big.txt", lineFeed == std::string::npos ? "" : all.substr(0, lineFeed + 1));
+    std::string expected = outputOf(runProgram(DOCCHECK_PROGRAM, dir_, input));
     expected.insert(kDictionaryPrompt.size(), "Error: Failed to open dictionary file big.txt\n");
-    EXPECT_TRUE(sameBytes(run.output, expected)) << name;
-    EXPECT_EQ(run.status, 0) << name;
+    EXPECT_TRUE(sameBytes(output, expected)) << name;
+    EXPECT_EQ(status, 0) << name;
   }
 #endif
 }
@@ -470,7 +457,7 @@ TEST_F(DoccheckFaultTest, ReadErrorInADictionaryThroughAPipe) {
   ASSERT_EQ(::mkfifo((dir_ / "pipe").c_str(), 0600), 0);
   const std::size_t k = 39 * piece.size() + 5'003;
   const std::string input = "pipe\nall-words.txt\nS\n";
-  const ProgramRun run = runCommand(
+  const auto [output, status] = runCommand(
       "for i in $(seq 40); do cat piece.txt; done >pipe & " +
           withPreloadedFailure(DOCCHECK_PROGRAM,
                                "SPELL_FAIL_READ=1 SPELL_FAIL_READ_AFTER=" + std::to_string(k)),
@@ -480,10 +467,10 @@ TEST_F(DoccheckFaultTest, ReadErrorInADictionaryThroughAPipe) {
   before += piece.substr(0, piece.rfind('\n', 5'002) + 1);
   writeFile("before.txt", before);
   std::string expected =
-      runProgram(DOCCHECK_PROGRAM, dir_, "before.txt\nall-words.txt\nS\n").output;
+      outputOf(runProgram(DOCCHECK_PROGRAM, dir_, "before.txt\nall-words.txt\nS\n"));
   expected.insert(kDictionaryPrompt.size(), "Error: Failed to open dictionary file pipe\n");
-  EXPECT_TRUE(sameBytes(run.output, expected));
-  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(sameBytes(output, expected));
+  EXPECT_EQ(status, 0);
 #endif
 }
 
@@ -518,7 +505,7 @@ TEST_F(DoccheckFaultTest, ReadErrorInTheDocumentEndsTheReportAfterTheWholeTokens
       const std::string name = std::string(answer) + ", K = " + std::to_string(k);
       const std::string input = "words.txt\nbig-doc.txt\n" + std::string(answer) + "\nreport.txt\n";
       fs::remove(dir_ / "report.txt");
-      const ProgramRun run = runCommand(
+      const auto [output, status] = runCommand(
           withPreloadedFailure(DOCCHECK_PROGRAM,
                                "SPELL_FAIL_READ=2 SPELL_FAIL_READ_AFTER=" + std::to_string(k)),
           dir_, input);
@@ -526,31 +513,28 @@ TEST_F(DoccheckFaultTest, ReadErrorInTheDocumentEndsTheReportAfterTheWholeTokens
       const std::size_t space = document.find_last_of(" \n", k - 1);
       writeFile("before.txt", space == std::string::npos ? "" : document.substr(0, space + 1));
       std::string expected =
-          runProgram(DOCCHECK_PROGRAM, dir_,
-                     "words.txt\nbefore.txt\n" + std::string(answer) + "\nreport.txt\n")
-              .output;
-      EXPECT_TRUE(sameBytes(run.output, withoutClosingLine(expected) + kOpenError)) << name;
+          outputOf(runProgram(DOCCHECK_PROGRAM, dir_,
+                              "words.txt\nbefore.txt\n" + std::string(answer) + "\nreport.txt\n"));
+      EXPECT_TRUE(sameBytes(output, withoutClosingLine(expected) + kOpenError)) << name;
       if (std::string(answer) != "S") {
         EXPECT_TRUE(sameBytes(report, withoutClosingLine(readFile("report.txt")))) << name;
       }
-      EXPECT_EQ(run.status, 0) << name;
+      EXPECT_EQ(status, 0) << name;
     }
   }
   // Nothing came before the error, and nothing was missing before it.
   writeFile("clean-doc.txt", "cat dog " + words);
-  const struct {
-    std::size_t k;
-    std::string screen;
-  } cases[] = {
+  // The bytes read before the error, and what the screen shows.
+  const std::pair<std::size_t, std::string> cases[] = {
       {0, kDictionaryPrompt + kDocumentPrompt + kOpenError},
       {7, kStart + "CAT is in the dictionary.\n\n" + kOpenError},
   };
-  for (const auto& c : cases) {
-    const ProgramRun run = runCommand(
+  for (const auto& [k, screen] : cases) {
+    const std::string output = outputOf(runCommand(
         withPreloadedFailure(DOCCHECK_PROGRAM,
-                             "SPELL_FAIL_READ=2 SPELL_FAIL_READ_AFTER=" + std::to_string(c.k)),
-        dir_, "words.txt\nclean-doc.txt\nS\n");
-    EXPECT_EQ(run.output, c.screen) << c.k;
+                             "SPELL_FAIL_READ=2 SPELL_FAIL_READ_AFTER=" + std::to_string(k)),
+        dir_, "words.txt\nclean-doc.txt\nS\n"));
+    EXPECT_EQ(output, screen) << k;
   }
 #endif
 }
@@ -564,13 +548,9 @@ TEST_F(DoccheckFaultTest, FileThatFailsToCloseFailsOnlyTheReport) {
   GTEST_SKIP() << "no library can be preloaded before the sanitizers' own";
 #else
   const std::string writeError = "Error: Failed to write report file.\n";
-  const struct {
-    const char* name;
-    int open;  // the how-manieth file the run opens
-    std::string input;
-    std::string screen;
-    std::string report;
-  } cases[] = {
+  // The case, the how-manieth file the run opens that fails to close, the
+  // input, what the screen shows, and what report.txt holds afterwards.
+  const std::tuple<const char*, int, std::string, std::string, std::string> cases[] = {
       {"report to the file", 3, "words.txt\ndoc.txt\nF\nreport.txt\n", kStartToFile + writeError,
        kFileReport},
       {"report to both", 3, "words.txt\ndoc.txt\nB\nreport.txt\n",
@@ -582,14 +562,14 @@ TEST_F(DoccheckFaultTest, FileThatFailsToCloseFailsOnlyTheReport) {
       {"document", 2, "words.txt\ndoc.txt\nB\nreport.txt\n", kStartToFile + kScreenReport,
        kFileReport},
   };
-  for (const auto& c : cases) {
+  for (const auto& [name, open, input, screen, report] : cases) {
     fs::remove(dir_ / "report.txt");
-    const ProgramRun run = runCommand(
-        withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_FAIL_CLOSE=" + std::to_string(c.open)), dir_,
-        c.input);
-    EXPECT_EQ(run.output, c.screen) << c.name;
-    EXPECT_EQ(run.status, 0) << c.name;
-    expectReportFile(c.report, c.name);
+    const auto [output, status] = runCommand(
+        withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_FAIL_CLOSE=" + std::to_string(open)), dir_,
+        input);
+    EXPECT_EQ(output, screen) << name;
+    EXPECT_EQ(status, 0) << name;
+    expectReportFile(report, name);
   }
 #endif
 }
@@ -652,11 +632,10 @@ TEST_F(DoccheckFaultTest, KillLeavesEachDestinationAtTheEndOfAPart) {
       fs::remove(dir_ / "report.txt");
       // The screen goes to a file of its own: the shell adds a line of its
       // own to its output when the run is killed.
-      const ProgramRun run = runCommand(
-          withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_KILL_AT_WRITE=" + std::to_string(n)) +
-              " >screen.txt",
-          dir_, input);
-      ended = run.status == 0;
+      ended = statusOf(runCommand(withPreloadedFailure(DOCCHECK_PROGRAM,
+                                                       "SPELL_KILL_AT_WRITE=" + std::to_string(n)) +
+                                      " >screen.txt",
+                                  dir_, input)) == 0;
       if (n == 1) {
         EXPECT_FALSE(ended) << "the kill at the first write did not fire";
       }
@@ -716,11 +695,11 @@ TEST_F(DoccheckFaultTest, ReportNameSwappedAtItsOpeningCannotEmptyAFileOfTheRun)
     writeFile("elsewhere.txt", "to be replaced\n");
     fs::create_symlink(target, dir_ / "swap");
     // The report file is the third file that the run opens.
-    const ProgramRun run = runCommand(
+    const int status = statusOf(runCommand(
         withPreloadedFailure(DOCCHECK_PROGRAM, "SPELL_SWAP_AT_OPEN=3 SPELL_SWAP_WITH=swap") +
             " >same.out",
-        dir_, "words.txt\ndoc.txt\n" + std::string(answer) + "\nreport.txt\n");
-    EXPECT_EQ(run.status, 0) << name;
+        dir_, "words.txt\ndoc.txt\n" + std::string(answer) + "\nreport.txt\n"));
+    EXPECT_EQ(status, 0) << name;
     EXPECT_FALSE(fs::exists(dir_ / "swap")) << name << ": no swap was made";
     EXPECT_TRUE(sameBytes(readFile(target), targetAfter)) << name;
     EXPECT_TRUE(sameBytes(readFile("same.out"), screenAfter)) << name;
@@ -740,9 +719,9 @@ TEST_F(DoccheckFaultTest, FullDiskLeavesWholeRecordsInTheReportFile) {
   std::string document;
   for (int i = 0; i < 40; ++i) document += i % 3 == 0 ? "the ca dgo\n" : "the dgo\n";
   writeFile("mixed.txt", document);
-  const ProgramRun whole =
-      runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\nmixed.txt\nF\nreport.txt\n");
-  ASSERT_EQ(whole.output, kStartToFile);
+  const std::string whole =
+      outputOf(runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\nmixed.txt\nF\nreport.txt\n"));
+  ASSERT_EQ(whole, kStartToFile);
   const std::string report = readFile("report.txt");
   // Where each record of the whole report ends.
   std::vector<std::size_t> recordEnds = {0};
@@ -757,15 +736,14 @@ TEST_F(DoccheckFaultTest, FullDiskLeavesWholeRecordsInTheReportFile) {
     for (const char* answer : {"F", "B"}) {
       const std::string name = std::string(answer) + ", " + std::to_string(blocks) + " blocks";
       fs::remove(dir_ / "report.txt");
-      const ProgramRun run =
+      const auto [output, status] =
           runCommand("(trap '' XFSZ && ulimit -f " + std::to_string(blocks) + " && exec " +
                          programCommand(DOCCHECK_PROGRAM) + ") | cat",
                      dir_, "words.txt\nmixed.txt\n" + std::string(answer) + "\nreport.txt\n");
       const std::string cut = readFile("report.txt");
-      EXPECT_EQ(run.status, 0) << name;
-      EXPECT_EQ(
-          run.output.substr(run.output.size() - std::min(run.output.size(), writeError.size())),
-          writeError)
+      EXPECT_EQ(status, 0) << name;
+      EXPECT_EQ(output.substr(output.size() - std::min(output.size(), writeError.size())),
+                writeError)
           << name;
       EXPECT_EQ(report.compare(0, cut.size(), cut), 0) << name;
       EXPECT_NE(std::find(recordEnds.begin(), recordEnds.end(), cut.size()), recordEnds.end())
@@ -794,22 +772,20 @@ TEST_F(DoccheckFaultTest, FullDiskLeavesWholeLinesInTheReportFile) {
   std::string records;
   for (int i = 0; i < 18; ++i) records += record;
   const std::string writeError = "Error: Failed to write report file.\n";
-  const struct {
-    const char* answer;
-    std::string screen;
-  } cases[] = {
+  // The answer, and what the screen shows.
+  const std::pair<const char*, std::string> cases[] = {
       {"F", kStartToFile + writeError},
       {"B", kStartToFile + records + record + writeError},
   };
-  for (const auto& c : cases) {
+  for (const auto& [answer, screen] : cases) {
     fs::remove(dir_ / "report.txt");
     // Standard output goes through a pipe, which no limit on file sizes binds.
-    const ProgramRun run = runCommand(
+    const auto [output, status] = runCommand(
         "(trap '' XFSZ && ulimit -f 1 && exec " + programCommand(DOCCHECK_PROGRAM) + ") | cat",
-        dir_, "words.txt\ncarts.txt\n" + std::string(c.answer) + "\nreport.txt\n");
-    EXPECT_EQ(run.output, c.screen) << c.answer;
-    EXPECT_EQ(run.status, 0) << c.answer;
-    expectReportFile(records, c.answer);
+        dir_, "words.txt\ncarts.txt\n" + std::string(answer) + "\nreport.txt\n");
+    EXPECT_EQ(output, screen) << answer;
+    EXPECT_EQ(status, 0) << answer;
+    expectReportFile(records, answer);
   }
 }
 
@@ -818,13 +794,13 @@ TEST_F(DoccheckFaultTest, FullDiskLeavesWholeLinesInTheReportFile) {
 TEST_F(DoccheckFaultTest, ClosedStandardOutputStillWritesTheReport) {
   for (const char* answer : {"F", "B"}) {
     fs::remove(dir_ / "report.txt");
-    const ProgramRun run =
+    const int status = statusOf(
         runProgram(DOCCHECK_PROGRAM, dir_,
-                   "words.txt\ndoc.txt\n" + std::string(answer) + "\nreport.txt\n", ">&-");
-    EXPECT_EQ(run.status, 0) << answer;
+                   "words.txt\ndoc.txt\n" + std::string(answer) + "\nreport.txt\n", ">&-"));
+    EXPECT_EQ(status, 0) << answer;
     EXPECT_EQ(readFile("report.txt"), kFileReport) << answer;
   }
-  EXPECT_EQ(runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nS\n", ">&-").status, 0);
+  EXPECT_EQ(statusOf(runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nS\n", ">&-")), 0);
 }
 
 TEST_F(DoccheckFaultTest, StopsWhenTheReaderOfItsOutputHasGone) {
@@ -832,10 +808,10 @@ TEST_F(DoccheckFaultTest, StopsWhenTheReaderOfItsOutputHasGone) {
   for (int i = 0; i < 200'000; ++i) document += "the cat\n";
   writeFile("long-doc.txt", document);
   // head reads one line and leaves; doccheck must not go on writing.
-  const ProgramRun run = runCommand(programCommand(DOCCHECK_PROGRAM) + " | head -n 1", dir_,
-                                    "words.txt\nlong-doc.txt\nS\n");
-  EXPECT_EQ(run.output, kStart + "THE is in the dictionary.\n");
-  EXPECT_EQ(run.status, 0);
+  const auto [output, status] = runCommand(programCommand(DOCCHECK_PROGRAM) + " | head -n 1", dir_,
+                                           "words.txt\nlong-doc.txt\nS\n");
+  EXPECT_EQ(output, kStart + "THE is in the dictionary.\n");
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(DoccheckFaultTest, KilledRunLeavesAPrefixOfTheReportEndingAtALineEnd) {

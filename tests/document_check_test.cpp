@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "failing_new.h"
@@ -62,10 +63,8 @@ Destination fillingUp(std::string& kept, std::size_t room) {
 }
 
 TEST(ReadToken, SplitsOnTheSixWhiteSpaceBytes) {
-  const struct {
-    std::string text;
-    std::vector<std::string> tokens;
-  } cases[] = {
+  // The text, and its tokens.
+  const std::pair<std::string, std::vector<std::string> > cases[] = {
       {"", {}},
       {" \t\n\v\f\r", {}},
       {"one", {"one"}},
@@ -76,7 +75,7 @@ TEST(ReadToken, SplitsOnTheSixWhiteSpaceBytes) {
       {"caf\xC3\xA9 \xA0x", {"caf\xC3\xA9", "\xA0x"}},  // 0xA0 is no white space here
       {"\x1C\x1D\x1E\x1F\x85", {"\x1C\x1D\x1E\x1F\x85"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(tokensOf(c.text), c.tokens) << c.text;
+  for (const auto& [text, tokens] : cases) EXPECT_EQ(tokensOf(text), tokens) << text;
 }
 
 TEST(ReadToken, HasNoLengthLimit) {
@@ -223,11 +222,8 @@ TEST(CheckDocument, BothDestinationsOnOneStreamShowTheTurns) {
   const std::string cats = "CART\nCAT\nCATS\n";
   const std::string none = "None\n";
   const std::string clean = "No misspelled words.\n";
-  const struct {
-    const char* document;
-    Turns turns;
-    std::string stream;
-  } cases[] = {
+  // The document, the way of taking turns, and what the one stream shows.
+  const std::tuple<const char*, Turns, std::string> cases[] = {
       {"the ca x", Turns::byLine,
        the + the + "\n\n" + ca + ca + heading + "\n" + heading +
            "CART\nCART\nCAT\nCAT\nCATS\nCATS\n" + "\n\n" +
@@ -240,11 +236,10 @@ TEST(CheckDocument, BothDestinationsOnOneStreamShowTheTurns) {
       {"the", Turns::byLine, the + the + "\n\n" + clean + clean},
       {"the", Turns::byRecord, the + "\n" + the + "\n" + clean + clean},
   };
-  for (const auto& c : cases) {
+  for (const auto& [document, turns, stream] : cases) {
     std::string both;
-    EXPECT_EQ(checkText(c.document, dictionary, {keptIn(both), keptIn(both)}, c.turns),
-              std::nullopt);
-    EXPECT_EQ(both, c.stream) << c.document << (c.turns == Turns::byLine ? ", by line" : "");
+    EXPECT_EQ(checkText(document, dictionary, {keptIn(both), keptIn(both)}, turns), std::nullopt);
+    EXPECT_EQ(both, stream) << document << (turns == Turns::byLine ? ", by line" : "");
   }
 }
 
@@ -259,10 +254,8 @@ TEST(CheckDocument, ReadErrorEndsTheReportAfterTheWholeTokens) {
   const std::size_t blockBytes = std::size_t{64} << 10;
   const std::string pad(blockBytes - 4, ' ');
   const std::string cat = "CAT is in the dictionary.\n\n";
-  const struct {
-    std::string before;
-    std::string screen;
-  } cases[] = {
+  // The bytes read before the error, and what the screen shows.
+  const std::pair<std::string, std::string> cases[] = {
       {"", ""},
       {"ca", ""},
       {"cat ", cat},
@@ -277,18 +270,18 @@ TEST(CheckDocument, ReadErrorEndsTheReportAfterTheWholeTokens) {
       {pad + "ca", ""},
       {pad + "cat" + std::string(blockBytes, ' ') + "do", cat},
   };
-  for (const auto& c : cases) {
-    const OpenFile document = fileFailingAfter(c.before);
+  for (const auto& [before, expectedScreen] : cases) {
+    const OpenFile document = fileFailingAfter(before);
     std::string block;
     std::string_view unread;
     std::string screen;
     std::string reportFile;
-    EXPECT_EQ(startReading(*document, block, unread), !c.before.empty()) << c.before.size();
+    EXPECT_EQ(startReading(*document, block, unread), !before.empty()) << before.size();
     EXPECT_EQ(checkDocument(*document, block, unread, {"CAT", "DOG"},
                             {keptIn(screen), keptIn(reportFile)}, Turns::byLine),
               std::nullopt);
-    EXPECT_EQ(screen, c.screen) << c.before.size();
-    EXPECT_NE(std::ferror(document.get()), 0) << c.before.size();
+    EXPECT_EQ(screen, expectedScreen) << before.size();
+    EXPECT_NE(std::ferror(document.get()), 0) << before.size();
   }
   // The document is not read again after the error, though a further read
   // would give more.
@@ -348,10 +341,8 @@ TEST(CheckDocument, RunningOutOfMemoryIsNoEndOfTheDocument) {
 }
 
 TEST(CheckDocument, ClosingLineOnlyWhenNothingIsMissing) {
-  const struct {
-    std::string document;
-    std::string screen;
-  } cases[] = {
+  // The document, and what the screen shows.
+  const std::pair<std::string, std::string> cases[] = {
       {"", "No misspelled words.\n"},
       {" \n\t ", "No misspelled words.\n"},
       {"cat, dog.",
@@ -360,11 +351,11 @@ TEST(CheckDocument, ClosingLineOnlyWhenNothingIsMissing) {
        "CAT is in the dictionary.\n\nX is not in the dictionary.\nSuggestions\n"
        "-----------\nNone\n\n"},
   };
-  for (const auto& c : cases) {
+  for (const auto& [document, expectedScreen] : cases) {
     std::string screen;
-    EXPECT_EQ(checkText(c.document, {"CAT", "DOG"}, {keptIn(screen), Destination()}, Turns::byLine),
+    EXPECT_EQ(checkText(document, {"CAT", "DOG"}, {keptIn(screen), Destination()}, Turns::byLine),
               std::nullopt);
-    EXPECT_EQ(screen, c.screen) << c.document;
+    EXPECT_EQ(screen, expectedScreen) << document;
   }
 }
 

@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class PlatformTest : public TempDirTest {};
+using PlatformTest = TempDirTest;
 
 // The count is what a file holds once writeWhole has written the text, with
 // or without line feeds, carriage returns already there, and many lines.

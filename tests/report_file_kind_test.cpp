@@ -18,7 +18,7 @@ namespace {
 // The report file is taken for a regular file, written record by record,
 // only when the file that was opened is one: the open file is asked, not
 // its name, so a pipe or a device is none, whatever name it was opened by.
-class ReportFileKind : public TempDirTest {};
+using ReportFileKind = TempDirTest;
 
 TEST_F(ReportFileKind, RecordByRecordOnlyForARegularFile) {
   const std::string pipe = (dir_ / "pipe").string();

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "failing_allocation.h"
 #include "generated_words.h"
@@ -77,12 +79,8 @@ TEST_F(WordcheckTest, RunningOutOfMemoryEndsWithOneLine) {
   const long listed =
       leastKiB("many.txt\n\nn\n", kStart + missing("", sortedUpperCasedWords(1'000'000, 5)));
   ASSERT_GT(listed - loaded, 1024) << "the list of a million suggestions takes no memory";
-  const struct {
-    const char* name;
-    long kib;
-    std::string input;
-    std::string expected;
-  } cases[] = {
+  // The case, the limit in KiB, the input, and what the run shows.
+  const std::tuple<const char*, long, std::string, std::string> cases[] = {
       {"dictionary of long words", tooLittleForLongWords, "long.txt\nabc\nn\n",
        kDictionaryPrompt + outOfMemory},
       {"typed word of 16 MB", tooLittleForTyped, "words.txt\n" + typed + "\nn\n",
@@ -90,17 +88,17 @@ TEST_F(WordcheckTest, RunningOutOfMemoryEndsWithOneLine) {
       {"the whole dictionary as suggestions", loaded + (listed - loaded) / 2, "many.txt\n\nn\n",
        kStart + "\n is not in the dictionary.\n" + outOfMemory},
   };
-  for (const auto& c : cases) {
-    const ProgramRun run =
-        runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, c.kib), dir_, c.input);
-    EXPECT_TRUE(sameBytes(run.output, c.expected)) << c.name << ", in " << c.kib << " KiB";
-    EXPECT_EQ(run.status, 0) << c.name;
+  for (const auto& [name, kib, input, expected] : cases) {
+    const auto [output, status] =
+        runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, kib), dir_, input);
+    EXPECT_TRUE(sameBytes(output, expected)) << name << ", in " << kib << " KiB";
+    EXPECT_EQ(status, 0) << name;
   }
   // The same runs fit in more memory.
-  const ProgramRun run = runCommand(
+  const std::string output = outputOf(runCommand(
       withAddressSpaceLimit(WORDCHECK_PROGRAM, start + static_cast<long>(longWords.size() / 100)),
-      dir_, "long.txt\nabc\nn\n");
-  EXPECT_EQ(run.output.find(outOfMemory), std::string::npos);
+      dir_, "long.txt\nabc\nn\n"));
+  EXPECT_EQ(output.find(outOfMemory), std::string::npos);
 }
 
 // One allocation fails at a time, at every point where a run allocates, the
@@ -112,11 +110,11 @@ TEST_F(WordcheckTest, EachAllocationFailingInTurnEndsWithTheMemoryLine) {
   GTEST_SKIP() << "the sanitizers' allocator cannot be replaced";
 #else
   const std::string input = "words.txt\nhelo\ny\nworld\nn\n";
-  const std::string whole = runProgram(WORDCHECK_PROGRAM, dir_, input).output;
+  const std::string whole = outputOf(runProgram(WORDCHECK_PROGRAM, dir_, input));
   runWithEachAllocationFailing(WORDCHECK_PROGRAM, dir_, input, [&](const ProgramRun& run, long n) {
-    EXPECT_EQ(run.status, 0) << "allocation " << n;
-    EXPECT_TRUE(isWholeOrCutForMemory(run.output, whole)) << "allocation " << n << ":\n"
-                                                          << run.output;
+    EXPECT_EQ(statusOf(run), 0) << "allocation " << n;
+    EXPECT_TRUE(isWholeOrCutForMemory(outputOf(run), whole)) << "allocation " << n << ":\n"
+                                                             << outputOf(run);
   });
 #endif
 }
@@ -135,16 +133,15 @@ TEST_F(WordcheckTest, ReadErrorInTheDictionaryWritesItsLine) {
   const std::string end = "Check another word? (Y/N): ";
   writeFile("helo.txt", "helo\nhello\n");
   const std::string start = kDictionaryPrompt + error + "helo.txt\n" + kWordPrompt;
-  const struct {
-    int k;
-    std::string after;
-  } cases[] = {{1, missing + end}, {5, found + end}, {11, found + end}};
-  for (const auto& c : cases) {
-    const ProgramRun run = runCommand(
+  // The bytes read before the error, and what the run shows after its start.
+  const std::pair<int, std::string> cases[] = {
+      {1, missing + end}, {5, found + end}, {11, found + end}};
+  for (const auto& [k, after] : cases) {
+    const std::string output = outputOf(runCommand(
         withPreloadedFailure(WORDCHECK_PROGRAM,
-                             "SPELL_FAIL_READ=1 SPELL_FAIL_READ_AFTER=" + std::to_string(c.k)),
-        dir_, "helo.txt\nhelo\nn\n");
-    EXPECT_EQ(run.output, start + c.after) << c.k;
+                             "SPELL_FAIL_READ=1 SPELL_FAIL_READ_AFTER=" + std::to_string(k)),
+        dir_, "helo.txt\nhelo\nn\n"));
+    EXPECT_EQ(output, start + after) << k;
   }
 #endif
 }
@@ -155,10 +152,10 @@ TEST_F(WordcheckTest, NoMemoryToOpenTheDictionaryEndsWithTheMemoryLine) {
 #ifndef FAILING_ALLOCATION
   GTEST_SKIP() << "the sanitizers' allocator cannot be replaced";
 #else
-  const ProgramRun run = runCommand(withPreloadedFailure(WORDCHECK_PROGRAM, "SPELL_FAIL_OPEN=1"),
-                                    dir_, "words.txt\nhelo\nn\n");
-  EXPECT_EQ(run.output, kDictionaryPrompt + "Error: Not enough memory.\n");
-  EXPECT_EQ(run.status, 0);
+  const auto [output, status] = runCommand(
+      withPreloadedFailure(WORDCHECK_PROGRAM, "SPELL_FAIL_OPEN=1"), dir_, "words.txt\nhelo\nn\n");
+  EXPECT_EQ(output, kDictionaryPrompt + "Error: Not enough memory.\n");
+  EXPECT_EQ(status, 0);
 #endif
 }
 
@@ -178,13 +175,13 @@ TEST_F(WordcheckTest, RepeatedLinesLoadInLittleMemory) {
   const std::size_t everyKey = 2 * count * sizeof(const char*);
   const long kib =
       startKiB() + static_cast<long>((lines.size() + (keptKeys + everyKey) / 2) / 1024);
-  const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, kib), dir_,
-                                    "repeated.txt\ndog\ny\ncta\nn\n");
-  EXPECT_EQ(run.output, kDictionaryPrompt + kWordPrompt + "\nDOG is in the dictionary.\n\n" +
-                            kAgainPrompt + kWordPrompt +
-                            "\nCTA is not in the dictionary.\n\nSuggestions\n-----------\nCAT\n\n" +
-                            kAgainPrompt);
-  EXPECT_EQ(run.status, 0);
+  const auto [output, status] = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, kib), dir_,
+                                           "repeated.txt\ndog\ny\ncta\nn\n");
+  EXPECT_EQ(output, kDictionaryPrompt + kWordPrompt + "\nDOG is in the dictionary.\n\n" +
+                        kAgainPrompt + kWordPrompt +
+                        "\nCTA is not in the dictionary.\n\nSuggestions\n-----------\nCAT\n\n" +
+                        kAgainPrompt);
+  EXPECT_EQ(status, 0);
 }
 
 // A dictionary whose last line has no line feed loads in about the same
@@ -204,11 +201,10 @@ TEST_F(WordcheckTest, LastLineWithoutLineFeedNeedsNoMoreMemory) {
   for (const bool lineFeedAtEnd : {true, false}) {
     if (!lineFeedAtEnd) lines.pop_back();
     writeFile("long.txt", lines);
-    const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, kib), dir_,
-                                      "long.txt\n" + first + "\nn\n");
-    EXPECT_EQ(run.output, kDictionaryPrompt + kWordPrompt + found(upperCased(first)))
-        << lineFeedAtEnd;
-    EXPECT_EQ(run.status, 0);
+    const auto [output, status] = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, kib), dir_,
+                                             "long.txt\n" + first + "\nn\n");
+    EXPECT_EQ(output, kDictionaryPrompt + kWordPrompt + found(upperCased(first))) << lineFeedAtEnd;
+    EXPECT_EQ(status, 0);
   }
 }
 
@@ -224,10 +220,10 @@ TEST_F(WordcheckTest, LongEntriesLoadInLittleMoreThanTheFile) {
   const std::string last = words.substr(words.size() - 201, 200);
   const long entries = static_cast<long>(count * sizeof(std::string) + words.size());
   const long kib = startKiB() + (entries + static_cast<long>(words.size() / 2)) / 1024;
-  const ProgramRun run = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, kib), dir_,
-                                    "long.txt\n" + last + "\nn\n");
-  EXPECT_EQ(run.output, kDictionaryPrompt + kWordPrompt + found(upperCased(last)));
-  EXPECT_EQ(run.status, 0);
+  const auto [output, status] = runCommand(withAddressSpaceLimit(WORDCHECK_PROGRAM, kib), dir_,
+                                           "long.txt\n" + last + "\nn\n");
+  EXPECT_EQ(output, kDictionaryPrompt + kWordPrompt + found(upperCased(last)));
+  EXPECT_EQ(status, 0);
 }
 
 // Many entries alike for hundreds or thousands of bytes load with a stack of
@@ -235,39 +231,38 @@ TEST_F(WordcheckTest, LongEntriesLoadInLittleMoreThanTheFile) {
 // for each byte they share. The typed start has all of them as suggestions,
 // in their order.
 TEST_F(WordcheckTest, LongSharedStartsLoadWithASmallStack) {
-  const struct {
-    std::string sharedStart;
-    int entries;
-  } cases[] = {
+  // The start that the entries share, and how many entries share it.
+  const std::pair<std::string, int> cases[] = {
       {runOf(300, 'p'), 100},
       {runOf(1'000, 'p'), 200},
       {"start " + runOf(5'000, 's'), 60},
   };
-  for (const auto& c : cases) {
+  for (const auto& [sharedStart, entries] : cases) {
     std::string file;
     std::string suggestionLines;
-    for (int i = 0; i < c.entries; ++i) {
+    for (int i = 0; i < entries; ++i) {
       const std::string end = {static_cast<char>('a' + i / 26), static_cast<char>('a' + i % 26)};
-      file.insert(0, c.sharedStart + end + "\n");
-      suggestionLines += upperCased(c.sharedStart + end) + "\n";
+      file.insert(0, sharedStart + end + "\n");
+      suggestionLines += upperCased(sharedStart + end) + "\n";
     }
     writeFile("alike.txt", file);
     // qemu-user gives the program it runs a stack of its own, 8 MiB whatever
     // the limit, unless QEMU_STACK_SIZE says otherwise; other programs
     // ignore that variable.
-    const ProgramRun run = runCommand(
+    const auto [output, status] = runCommand(
         "ulimit -s 512 && QEMU_STACK_SIZE=524288 exec " + programCommand(WORDCHECK_PROGRAM), dir_,
-        "alike.txt\n" + c.sharedStart + "\nn\n");
-    EXPECT_TRUE(sameBytes(run.output, kDictionaryPrompt + kWordPrompt +
-                                          missing(upperCased(c.sharedStart), suggestionLines)))
-        << c.sharedStart.size() << " bytes alike";
-    EXPECT_EQ(run.status, 0) << c.sharedStart.size() << " bytes alike";
+        "alike.txt\n" + sharedStart + "\nn\n");
+    EXPECT_TRUE(sameBytes(output, kDictionaryPrompt + kWordPrompt +
+                                      missing(upperCased(sharedStart), suggestionLines)))
+        << sharedStart.size() << " bytes alike";
+    EXPECT_EQ(status, 0) << sharedStart.size() << " bytes alike";
   }
 }
 
 TEST_F(WordcheckTest, ClosedStandardOutputEndsNormally) {
-  EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "words.txt\nhelo\ny\nworld\nn\n", ">&-").status, 0);
-  EXPECT_EQ(runProgram(WORDCHECK_PROGRAM, dir_, "", ">&-").status, 0);
+  EXPECT_EQ(statusOf(runProgram(WORDCHECK_PROGRAM, dir_, "words.txt\nhelo\ny\nworld\nn\n", ">&-")),
+            0);
+  EXPECT_EQ(statusOf(runProgram(WORDCHECK_PROGRAM, dir_, "", ">&-")), 0);
 }
 
 }  // namespace

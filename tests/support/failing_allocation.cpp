@@ -115,18 +115,26 @@ bool allocationFails() {
   return allocations == failingAllocation || (failingFrom > 0 && allocations >= failingFrom);
 }
 
-struct Settings {
-  Settings() { readSettings(); }
-  ~Settings() {
-    const char* countFile = std::getenv("SPELL_COUNT_ALLOCATIONS");
-    if (countFile == nullptr) return;
-    const long count = allocations;
-    if (std::FILE* out = std::fopen(countFile, "w")) {
-      std::fprintf(out, "%ld\n", count);
-      std::fclose(out);
-    }
+// Writes the number of allocation calls made to the file that
+// SPELL_COUNT_ALLOCATIONS names, if it names one.
+void writeAllocationCount() {
+  const char* countFile = std::getenv("SPELL_COUNT_ALLOCATIONS");
+  if (countFile == nullptr) return;
+  const long count = allocations;
+  if (std::FILE* out = std::fopen(countFile, "w")) {
+    std::fprintf(out, "%ld\n", count);
+    std::fclose(out);
   }
-} settings;
+}
+
+// Reads the settings as the library is loaded, unless a call came first,
+// and has the count written at exit.
+bool readSettingsAndCountAtExit() {
+  readSettings();
+  return std::atexit(writeAllocationCount) == 0;
+}
+
+[[maybe_unused]] const bool countsAtExit = readSettingsAndCountAtExit();
 
 using Open = std::FILE* (*)(const char*, const char*);
 using Close = int (*)(std::FILE*);

@@ -8,6 +8,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <string>
+#include <utility>
 
 #include "temp_dir.h"
 
@@ -23,7 +25,8 @@ constexpr long kMostAddressSpaceKiB = 4L << 20;
 constexpr long kAddressSpacePrecisionKiB = 64;
 
 bool showsExactly(const ProgramRun& run, const std::string& expected) {
-  return run.status == 0 && run.output == expected;
+  const auto& [output, status] = run;
+  return status == 0 && output == expected;
 }
 
 }  // namespace
@@ -50,12 +53,11 @@ ProgramRun runCommand(const std::string& commandLine, const std::filesystem::pat
       " && timeout -k 10 " + std::to_string(kTimeLimitSeconds) + " sh -c " +
       shellQuoted(commandLine) + " <" + shellQuoted(inPath) + " >" + shellQuoted(outPath) + " 2>&1";
   const int raw = std::system(command.c_str());
-  ProgramRun run;
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  run.output = readWholeFile(outPath);
+  const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::string output = readWholeFile(outPath);
   std::filesystem::remove(inPath);
   std::filesystem::remove(outPath);
-  return run;
+  return {std::move(output), status};
 }
 
 ProgramRun runProgram(const std::string& program, const std::filesystem::path& dir,

@@ -5,11 +5,17 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
-struct ProgramRun {
-  std::string output;  // all of standard output and standard error, byte for byte
-  int status = -1;     // the exit status, or -1 when it did not exit normally
-};
+// What a run showed, all of standard output and standard error byte for
+// byte, and its exit status, or -1 when it did not exit normally.
+using ProgramRun = std::pair<std::string, int>;
+
+// What the run showed on standard output and standard error.
+inline const std::string& outputOf(const ProgramRun& run) { return run.first; }
+
+// The run's exit status, or -1 when it did not exit normally.
+inline int statusOf(const ProgramRun& run) { return run.second; }
 
 // The text quoted for the shell.
 std::string shellQuoted(const std::string& text);
