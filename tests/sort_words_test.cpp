@@ -27,12 +27,14 @@ using namespace std::string_literals;
 // The keys point into text, which must not change while they are used.
 std::vector<const char*> keysOf(const std::vector<std::string>& entries, std::string& text) {
   std::vector<std::size_t> starts;
+  starts.reserve(entries.size());
   for (const std::string& entry : entries) {
     starts.push_back(text.size());
     text += entry + '\n';
   }
   // The text no longer grows: its bytes stay where the keys point.
   std::vector<const char*> keys;
+  keys.reserve(starts.size());
   for (const std::size_t start : starts) keys.push_back(text.data() + start);
   return keys;
 }
