@@ -58,7 +58,7 @@ void checkDocumentDialogue() {
     toUpperWord(outputOption);
   }
 
-  OutputFile outFile(nullptr, closeOutputFileUnchecked);
+  OutputFile outFile(nullptr, closeFileUnchecked);
   if (outputOption != "S") {
     writeNow("Input document filename: ");
     std::string reportFilename;

@@ -35,7 +35,7 @@ std::string_view refusalOf(const FileIdentity& reportFile, std::FILE& document,
 std::pair<OutputFile, std::string_view> openReportFile(const std::string& reportFilename,
                                                        std::FILE& document,
                                                        const FileIdentity& dictionaryFile) {
-  OutputFile none(nullptr, closeOutputFileUnchecked);
+  OutputFile none(nullptr, closeFileUnchecked);
   std::string_view refusal =
       refusalOf(identityOfNamedFile(reportFilename), document, dictionaryFile);
   if (!refusal.empty()) return {std::move(none), refusal};

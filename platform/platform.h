@@ -16,10 +16,13 @@
 #include <string_view>
 #include <tuple>
 
-// Closes a file that openInputFile opened; null is left alone.
+// Closes a file that openInputFile or openOutputFile opened, paying no heed
+// to what the closing says; null is left alone.
 //
-// Nothing was written to it, so nothing can be lost in the closing.
-void closeInputFile(std::FILE* file);
+// Nothing can be lost in closing a file that was only read. An output file
+// is closed so only on a path that already reports a failure of its own,
+// such as a lack of memory: closeOutputFile is the checked closing.
+void closeFileUnchecked(std::FILE* file);
 
 // An open input file, closed when its owner lets it go.
 using InputFile = std::unique_ptr<std::FILE, void (*)(std::FILE*)>;
@@ -34,15 +37,9 @@ using InputFile = std::unique_ptr<std::FILE, void (*)(std::FILE*)>;
 // read it.
 InputFile openInputFile(const std::string& name);
 
-// Closes a file that openOutputFile opened, paying no heed to what the
-// closing says; null is left alone.
-//
-// For a file let go on a path that already reports a failure of its own,
-// such as a lack of memory: closeOutputFile is the checked closing.
-void closeOutputFileUnchecked(std::FILE* file);
-
-// An open output file, closed when its owner lets it go.
-using OutputFile = std::unique_ptr<std::FILE, void (*)(std::FILE*)>;
+// An open output file, closed unchecked when its owner lets it go: the same
+// kind of owner as an input file's.
+using OutputFile = InputFile;
 
 // Opens the named file for writing without emptying it, creating it when it
 // is missing.

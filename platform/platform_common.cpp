@@ -6,16 +6,12 @@
 
 #include "platform.h"
 
-void closeInputFile(std::FILE* file) {
+void closeFileUnchecked(std::FILE* file) {
   if (file != nullptr) std::fclose(file);
 }
 
 InputFile openInputFile(const std::string& name) {
-  return InputFile(std::fopen(name.c_str(), "rb"), closeInputFile);
-}
-
-void closeOutputFileUnchecked(std::FILE* file) {
-  if (file != nullptr) std::fclose(file);
+  return InputFile(std::fopen(name.c_str(), "rb"), closeFileUnchecked);
 }
 
 bool closeOutputFile(OutputFile& file) { return std::fclose(file.release()) == 0; }

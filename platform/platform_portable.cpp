@@ -10,7 +10,7 @@
 // ISO C++ cannot open a file for writing without emptying it, nor tell
 // which file an open one is: the file is emptied as it is opened.
 OutputFile openOutputFile(const std::string& name) {
-  return OutputFile(std::fopen(name.c_str(), "wb"), closeOutputFileUnchecked);
+  return OutputFile(std::fopen(name.c_str(), "wb"), closeFileUnchecked);
 }
 
 bool emptyFile(std::FILE&) { return true; }

@@ -28,7 +28,7 @@ bool statusOf(std::FILE& file, struct stat& status) { return ::fstat(fileno(&fil
 OutputFile openOutputFile(const std::string& name) {
   // Appending creates a missing file and empties none; once the file has
   // been emptied, its end is where the report goes on.
-  return OutputFile(std::fopen(name.c_str(), "ab"), closeOutputFileUnchecked);
+  return OutputFile(std::fopen(name.c_str(), "ab"), closeFileUnchecked);
 }
 
 bool emptyFile(std::FILE& file) {

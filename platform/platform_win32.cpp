@@ -55,7 +55,7 @@ bool setEnd(HANDLE file, std::uintmax_t size) {
 OutputFile openOutputFile(const std::string& name) {
   // Appending creates a missing file and empties none. The writes go
   // straight to the file's handle, from the position that emptyFile leaves.
-  return OutputFile(std::fopen(name.c_str(), "ab"), closeOutputFileUnchecked);
+  return OutputFile(std::fopen(name.c_str(), "ab"), closeFileUnchecked);
 }
 
 bool emptyFile(std::FILE& file) {
