@@ -99,11 +99,10 @@ bool readAnswer(std::istream& in, std::string& answer) {
   return true;
 }
 
-FileIdentity askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
+void askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
   writeNow("Input dictionary filename: ");
   readAnswer(std::cin, dictionaryFilename);
   loadDictionary(dictionary, dictionaryFilename);
-  return identityOfNamedFile(dictionaryFilename);
 }
 
 int runDialogue(void (&dialogue)()) {
