@@ -66,7 +66,8 @@ void checkDocumentDialogue() {
     writeNow("Input document filename: ");
     std::string reportFilename;
     readAnswer(std::cin, reportFilename);
-    auto [reportFile, refusal] = openReportFile(reportFilename, *inFile, dictionaryFile);
+    auto [reportFile, refusal] = openReportFile(reportFilename, documentFilename, *inFile,
+                                                dictionaryFilename, dictionaryFile);
     if (!reportFile) {
       writeNow(refusal);
       return;

@@ -131,6 +131,14 @@ FileIdentity identityOfOpenFile(std::FILE& file);
 // Two files that share a number on different devices or volumes differ.
 bool isSameFile(const FileIdentity& first, const FileIdentity& second);
 
+// True when both names lead to one existing file, however each is spelled:
+// another path, a symbolic link, a hard link.
+//
+// Asked of the names as they lead now, through what ISO C++ says, so it
+// holds on every platform, the portable default too. False when either
+// leads to nothing, or when the file system cannot tell.
+bool namesLeadToOneFile(const std::string& first, const std::string& second);
+
 // The identity of the regular file that standard output goes to; nothing
 // when it goes to none.
 //

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "failing_allocation.h"
@@ -229,6 +230,30 @@ TEST_F(DoccheckTest, ReportFileMustNotBeAnInputFile) {
   }
 }
 
+// doccheck on the portable platform unit, which cannot tell which file is
+// open and empties the report file as it opens it: an input file named again
+// as the report file, by any name, is refused by its name and left as it
+// was, and another file takes the report.
+TEST_F(DoccheckTest, PortableBuildRefusesAnInputFileByItsName) {
+  fs::create_symlink("doc.txt", dir_ / "link.txt");
+  // The report file's name, the screen, and report.txt afterwards.
+  const std::tuple<std::string, std::string, std::optional<std::string>> cases[] = {
+      {"doc.txt", kStartToFile + kSameFileError, std::nullopt},
+      {"link.txt", kStartToFile + kSameFileError, std::nullopt},
+      {(dir_ / "words.txt").string(), kStartToFile + kSameFileError, std::nullopt},
+      {"report.txt", kStartToFile, kFileReport},
+  };
+  for (const auto& [report, screen, reportFile] : cases) {
+    fs::remove(dir_ / "report.txt");
+    const ProgramRun run =
+        runProgram(DOCCHECK_PORTABLE_PROGRAM, dir_, "words.txt\ndoc.txt\nF\n" + report + "\n");
+    EXPECT_TRUE(sameBytes(run.output, screen)) << report;
+    EXPECT_EQ(run.status, 0) << report;
+    expectReportFile(reportFile, report.c_str());
+    expectInputsUnchanged(report.c_str());
+  }
+}
+
 // Standard output redirected to a regular file that is then named as the
 // report file: the file keeps what the screen wrote, and only that. (The
 // redirections that need no shell, with other spellings of the name and a
@@ -273,10 +298,18 @@ TEST_F(DoccheckFaultTest, ReportFileThatMayNotBeWrittenIsLeftAlone) {
     GTEST_SKIP() << "no read-only file to try as the superuser";
   }
   const std::string before = readWholeFile(name);
-  const ProgramRun run =
-      runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nF\n" + name + "\n");
-  EXPECT_EQ(run.output, kStartToFile + kOpenError);
-  EXPECT_EQ(readWholeFile(name), before);
+  // The document, and the line that refuses the report file: named as the
+  // document too, it is refused by its name before any try to open it.
+  const std::tuple<std::string, std::string> cases[] = {
+      {"doc.txt", kOpenError},
+      {name, kSameFileError},
+  };
+  for (const auto& [document, refusal] : cases) {
+    const ProgramRun run =
+        runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\n" + document + "\nF\n" + name + "\n");
+    EXPECT_EQ(run.output, kStartToFile + refusal) << document;
+    EXPECT_EQ(readWholeFile(name), before) << document;
+  }
 }
 
 TEST_F(DoccheckFaultTest, VeryLongTokens) {
