@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,6 +62,8 @@ bool isRegularFile(std::FILE& file) {
 }
 
 bool cutBack(std::FILE& file, std::uintmax_t size) {
+  // A size past what the system's offsets hold would be cut to another.
+  if (size > static_cast<std::uintmax_t>(std::numeric_limits<off_t>::max())) return false;
   return isRegularFile(file) && ::ftruncate(fileno(&file), static_cast<off_t>(size)) == 0;
 }
 

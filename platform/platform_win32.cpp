@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,10 @@ FileIdentity identityOfHandle(HANDLE file) {
 }
 
 // Moves the file's end to size bytes from its start, and its position there.
+//
+// False, with nothing moved, for a size past what the system's offsets hold.
 bool setEnd(HANDLE file, std::uintmax_t size) {
+  if (size > static_cast<std::uintmax_t>(std::numeric_limits<LONGLONG>::max())) return false;
   LARGE_INTEGER position;
   position.QuadPart = static_cast<LONGLONG>(size);
   return SetFilePointerEx(file, position, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(file) != 0;
