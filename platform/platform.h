@@ -37,6 +37,12 @@ using InputFile = std::unique_ptr<std::FILE, void (*)(std::FILE*)>;
 // read it.
 InputFile openInputFile(const std::string& name);
 
+// The size in bytes of the open regular file, as the system tells it now.
+//
+// Nothing for a pipe, a terminal or a device, whose size is not known
+// before it is read, and where the platform gives no way to tell.
+std::optional<std::uintmax_t> sizeOfOpenFile(std::FILE& file);
+
 // An open output file, closed unchecked when its owner lets it go: the same
 // kind of owner as an input file's.
 using OutputFile = InputFile;

@@ -67,6 +67,14 @@ bool cutBack(std::FILE& file, std::uintmax_t size) {
   return isRegularFile(file) && ::ftruncate(fileno(&file), static_cast<off_t>(size)) == 0;
 }
 
+std::optional<std::uintmax_t> sizeOfOpenFile(std::FILE& file) {
+  struct stat status {};
+  if (!statusOf(file, status) || !S_ISREG(status.st_mode) || status.st_size < 0) {
+    return std::nullopt;
+  }
+  return static_cast<std::uintmax_t>(status.st_size);
+}
+
 FileIdentity identityOfNamedFile(const std::string& name) {
   struct stat status {};
   if (::stat(name.c_str(), &status) != 0) return std::nullopt;

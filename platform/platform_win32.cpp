@@ -120,6 +120,15 @@ std::uintmax_t bytesInTextFile(std::string_view text) {
 
 bool isRegularFile(std::FILE& file) { return isDiskFile(handleOf(file)); }
 
+std::optional<std::uintmax_t> sizeOfOpenFile(std::FILE& file) {
+  const HANDLE handle = handleOf(file);
+  LARGE_INTEGER size;
+  if (!isDiskFile(handle) || GetFileSizeEx(handle, &size) == 0 || size.QuadPart < 0) {
+    return std::nullopt;
+  }
+  return static_cast<std::uintmax_t>(size.QuadPart);
+}
+
 bool cutBack(std::FILE& file, std::uintmax_t size) {
   const HANDLE handle = handleOf(file);
   return isDiskFile(handle) && setEnd(handle, size);
