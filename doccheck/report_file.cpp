@@ -82,6 +82,9 @@ Destination writingTo(std::FILE& reportFile) {
 void finishReportFile(OutputFile& reportFile,
                       const std::optional<std::uintmax_t>& wholeRecordBytes) {
   // Cut back while the file is open: its name may lead elsewhere by now.
+  // A file that the system will not cut keeps what it took, its last record
+  // perhaps partial: nothing better can be done with it, and the failed
+  // write's line below says that the report is not whole.
   if (wholeRecordBytes) cutBack(*reportFile, *wholeRecordBytes);
   const bool closed = closeOutputFile(reportFile);
   if (wholeRecordBytes || !closed) writeNow("Error: Failed to write report file.\n");

@@ -59,8 +59,9 @@ Destination writingTo(std::FILE& reportFile);
 //
 // wholeRecordBytes is what checkDocument gave: nothing when every write
 // succeeded. Only a regular file can be cut back; a device or a pipe keeps
-// what it took. A closing that fails, as on a file system that writes the
-// data back only then, leaves the file as the system left it.
+// what it took, and so does a regular file that the system will not cut. A
+// closing that fails, as on a file system that writes the data back only
+// then, leaves the file as the system left it.
 void finishReportFile(OutputFile& reportFile,
                       const std::optional<std::uintmax_t>& wholeRecordBytes);
 
