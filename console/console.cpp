@@ -31,10 +31,12 @@ std::terminate_handler defaultTerminate = nullptr;
 // The programs run on one thread, so a plain flag is enough.
 bool makingOutOfMemoryException = false;
 
-// The new handler: operator new calls it when it finds no memory, and so do
-// the callers that learn of a lack of memory from the C library. The sign is
-// cleared as soon as the exception exists, so that a lack of memory caught and
-// survived leaves nothing behind.
+// The new handler: throws std::bad_alloc.
+//
+// Operator new calls it when it finds no memory, and so do the callers that
+// learn of a lack of memory from the C library. The sign is cleared as soon
+// as the exception exists, so that a lack of memory caught and survived
+// leaves nothing behind.
 [[noreturn]] void throwOutOfMemory() {
   makingOutOfMemoryException = true;
   try {

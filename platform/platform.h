@@ -51,9 +51,11 @@ using OutputFile = InputFile;
 // is missing.
 //
 // The name is taken exactly as typed. Nothing is written through the C
-// library's buffer of the file: writeWhole writes to its file directly, and
-// each write goes at the file's end, which is its start once emptyFile has
-// emptied it. Holds null when the file cannot be opened; errno then says
+// library's buffer of the file: writeWhole writes to its file directly, each
+// write where the one before ended, from the file's start once emptyFile has
+// emptied it. (Should another process write the file too, POSIX puts each
+// write at the file's end and Windows where this file's own writes left
+// off.) Holds null when the file cannot be opened; errno then says
 // why, ENOMEM when the C library found no memory for the file's structure,
 // in which case no file was created. Only where the platform cannot open a
 // file without emptying it (the portable default) is it emptied here.
