@@ -31,10 +31,12 @@ std::terminate_handler defaultTerminate = nullptr;
 // The programs run on one thread, so a plain flag is enough.
 bool makingOutOfMemoryException = false;
 
-// The new handler: operator new calls it when it finds no memory, and so do
-// the callers that learn of a lack of memory from the C library. The sign is
-// cleared as soon as the exception exists, so that a lack of memory caught and
-// survived leaves nothing behind.
+// The new handler: throws std::bad_alloc.
+//
+// Operator new calls it when it finds no memory, and so do the callers that
+// learn of a lack of memory from the C library. The sign is cleared as soon
+// as the exception exists, so that a lack of memory caught and survived
+// leaves nothing behind.
 [[noreturn]] void throwOutOfMemory() {
   makingOutOfMemoryException = true;
   try {
@@ -99,11 +101,10 @@ bool readAnswer(std::istream& in, std::string& answer) {
   return true;
 }
 
-FileIdentity askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
+void askForDictionary(std::string& dictionaryFilename, WordList& dictionary) {
   writeNow("Input dictionary filename: ");
   readAnswer(std::cin, dictionaryFilename);
   loadDictionary(dictionary, dictionaryFilename);
-  return identityOfNamedFile(dictionaryFilename);
 }
 
 int runDialogue(void (&dialogue)()) {

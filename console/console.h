@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform.h"
 #include "spellcore/dictionary.h"
 #include "spellcore/suggestions.h"
 
@@ -56,15 +55,13 @@ int runDialogue(void (&dialogue)());
 // none left; both are reported as a file that cannot be opened.
 void throwIfOpenRanOutOfMemory();
 
-// Asks for the dictionary file's name, loads that file into the empty
-// dictionary and gives the identity of the file that the name led to.
+// Asks for the dictionary file's name and loads that file into the empty
+// dictionary.
 //
 // The prompt goes to standard output and the name, read from standard
 // input, into dictionaryFilename. An unreadable file leaves the dictionary
-// empty after its error line. The identity is taken by the name right after
-// the loading, so that it is that of the file just loaded, not of one that
-// the name may lead to later; nothing when the name leads to no file.
-FileIdentity askForDictionary(std::string& dictionaryFilename, WordList& dictionary);
+// empty after its error line.
+void askForDictionary(std::string& dictionaryFilename, WordList& dictionary);
 
 // The two lines that head a list of suggestions: "Suggestions" and a line of
 // eleven hyphens, each ended by a line feed.

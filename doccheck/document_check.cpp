@@ -102,9 +102,11 @@ std::optional<std::uintmax_t> reportWord(const WordList& dictionary, std::string
 }
 
 // Makes the next block of the document the unread bytes; false when none is
-// left. A file whose end or error has been seen is not read again: a further
-// read could find bytes after a read error, or after the end of a file that
-// has grown.
+// left.
+//
+// A file whose end or error has been seen is not read again: a further read
+// could find bytes after a read error, or after the end of a file that has
+// grown.
 bool readBlock(std::FILE& document, std::string& block, std::string_view& unread) {
   unread = {};
   if (std::feof(&document) != 0 || std::ferror(&document) != 0) return false;
@@ -170,7 +172,8 @@ std::optional<std::uintmax_t> checkDocument(std::FILE& document, std::string& bl
   // A document cut short by a read error may have held a missing word after
   // the error.
   if (misspelled || std::ferror(&document) != 0) return std::nullopt;
-  std::uintmax_t closingBytes = 0;
-  if (!deliver(destinations, closingBytes, "No misspelled words.\n")) return wholeRecordBytes;
+  // A closing line that the report file did not take leaves it the records
+  // before it.
+  if (!deliver(destinations, wholeRecordBytes, "No misspelled words.\n")) return wholeRecordBytes;
   return std::nullopt;
 }

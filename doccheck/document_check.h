@@ -87,9 +87,9 @@ using Destinations = std::pair<Destination, Destination>;
 // Nothing more is written once a write to the report file has failed. The
 // number given then is the size, in bytes as the platform writes them
 // (bytesInTextFile), of the records that the report file took whole before
-// that write, the closing line among them; the file may hold part of the
-// record after them. The screen has by then taken its copy of that write's
-// lines. The screen's own failures stop nothing.
+// that write, which may have been the closing line's; the file may hold part
+// of what that write wrote after them. The screen has by then taken its copy
+// of that write's lines. The screen's own failures stop nothing.
 std::optional<std::uintmax_t> checkDocument(std::FILE& document, std::string& block,
                                             std::string_view& unread, const WordList& dictionary,
                                             const Destinations& destinations, Turns turns);

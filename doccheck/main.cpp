@@ -34,7 +34,10 @@ Destination writingToScreen() {
 void checkDocumentDialogue() {
   std::string dictionaryFilename;
   WordList dictionary;
-  const FileIdentity dictionaryFile = askForDictionary(dictionaryFilename, dictionary);
+  askForDictionary(dictionaryFilename, dictionary);
+  // Taken by the name right after the loading, so that it is that of the
+  // file just loaded, not of one that the name may lead to later.
+  const FileIdentity dictionaryFile = identityOfNamedFile(dictionaryFilename);
 
   writeNow("Input document filename: ");
   std::string documentFilename;
@@ -58,12 +61,13 @@ void checkDocumentDialogue() {
     toUpperWord(outputOption);
   }
 
-  OutputFile outFile(nullptr, closeOutputFileUnchecked);
+  OutputFile outFile(nullptr, closeFileUnchecked);
   if (outputOption != "S") {
     writeNow("Input document filename: ");
     std::string reportFilename;
     readAnswer(std::cin, reportFilename);
-    auto [reportFile, refusal] = openReportFile(reportFilename, *inFile, dictionaryFile);
+    auto [reportFile, refusal] = openReportFile(reportFilename, documentFilename, *inFile,
+                                                dictionaryFilename, dictionaryFile);
     if (!reportFile) {
       writeNow(refusal);
       return;

@@ -28,12 +28,17 @@ inline constexpr std::string_view kDocumentErrorLine = "Error: Failed to open do
 // file that standard output goes to: emptying it would lose what the run
 // reads, or what the screen has written. The question is put to the file
 // that was opened, not to its name, so that a name swapped for a link to one
-// of those files between a look at it and the opening cannot empty it; the
-// name is looked at first only so that a file that may not be written is
-// refused for what it is. A file that cannot be opened or emptied gives
-// kDocumentErrorLine; a lack of memory to open it throws std::bad_alloc.
+// of those files between a look at it and the opening cannot empty it. The
+// name is looked at first, and compared with the document's and the
+// dictionary's names, so that a file that may not be written is refused for
+// what it is, and so that a platform that cannot tell which file is open
+// still refuses an input file named again. A file that cannot be opened or
+// emptied gives kDocumentErrorLine; a lack of memory to open it throws
+// std::bad_alloc.
 std::pair<OutputFile, std::string_view> openReportFile(const std::string& reportFilename,
+                                                       const std::string& documentFilename,
                                                        std::FILE& document,
+                                                       const std::string& dictionaryFilename,
                                                        const FileIdentity& dictionaryFile);
 
 // How the screen's and the report file's copies of the report take turns.
@@ -54,8 +59,9 @@ Destination writingTo(std::FILE& reportFile);
 //
 // wholeRecordBytes is what checkDocument gave: nothing when every write
 // succeeded. Only a regular file can be cut back; a device or a pipe keeps
-// what it took. A closing that fails, as on a file system that writes the
-// data back only then, leaves the file as the system left it.
+// what it took, and so does a regular file that the system will not cut. A
+// closing that fails, as on a file system that writes the data back only
+// then, leaves the file as the system left it.
 void finishReportFile(OutputFile& reportFile,
                       const std::optional<std::uintmax_t>& wholeRecordBytes);
 

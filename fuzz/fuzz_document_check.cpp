@@ -78,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const Turns turns : {Turns::byLine, Turns::byRecord}) {
     // The document read from a file in memory, as the program reads its file.
     std::string bytes = document;
-    const InputFile in(fmemopen(bytes.data(), bytes.size(), "rb"), closeInputFile);
+    const InputFile in(fmemopen(bytes.data(), bytes.size(), "rb"), closeFileUnchecked);
     if (!in) std::abort();
     std::string block;
     std::string_view unread;

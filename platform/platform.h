@@ -16,10 +16,13 @@
 #include <string_view>
 #include <tuple>
 
-// Closes a file that openInputFile opened; null is left alone.
+// Closes a file that openInputFile or openOutputFile opened, paying no heed
+// to what the closing says; null is left alone.
 //
-// Nothing was written to it, so nothing can be lost in the closing.
-void closeInputFile(std::FILE* file);
+// Nothing can be lost in closing a file that was only read. An output file
+// is closed so only on a path that already reports a failure of its own,
+// such as a lack of memory: closeOutputFile is the checked closing.
+void closeFileUnchecked(std::FILE* file);
 
 // An open input file, closed when its owner lets it go.
 using InputFile = std::unique_ptr<std::FILE, void (*)(std::FILE*)>;
@@ -34,23 +37,25 @@ using InputFile = std::unique_ptr<std::FILE, void (*)(std::FILE*)>;
 // read it.
 InputFile openInputFile(const std::string& name);
 
-// Closes a file that openOutputFile opened, paying no heed to what the
-// closing says; null is left alone.
+// The size in bytes of the open regular file, as the system tells it now.
 //
-// For a file let go on a path that already reports a failure of its own,
-// such as a lack of memory: closeOutputFile is the checked closing.
-void closeOutputFileUnchecked(std::FILE* file);
+// Nothing for a pipe, a terminal or a device, whose size is not known
+// before it is read, and where the platform gives no way to tell.
+std::optional<std::uintmax_t> sizeOfOpenFile(std::FILE& file);
 
-// An open output file, closed when its owner lets it go.
-using OutputFile = std::unique_ptr<std::FILE, void (*)(std::FILE*)>;
+// An open output file, closed unchecked when its owner lets it go: the same
+// kind of owner as an input file's.
+using OutputFile = InputFile;
 
 // Opens the named file for writing without emptying it, creating it when it
 // is missing.
 //
 // The name is taken exactly as typed. Nothing is written through the C
-// library's buffer of the file: writeWhole writes to its file directly, and
-// each write goes at the file's end, which is its start once emptyFile has
-// emptied it. Holds null when the file cannot be opened; errno then says
+// library's buffer of the file: writeWhole writes to its file directly, each
+// write where the one before ended, from the file's start once emptyFile has
+// emptied it. (Should another process write the file too, POSIX puts each
+// write at the file's end and Windows where this file's own writes left
+// off.) Holds null when the file cannot be opened; errno then says
 // why, ENOMEM when the C library found no memory for the file's structure,
 // in which case no file was created. Only where the platform cannot open a
 // file without emptying it (the portable default) is it emptied here.
@@ -133,6 +138,14 @@ FileIdentity identityOfOpenFile(std::FILE& file);
 //
 // Two files that share a number on different devices or volumes differ.
 bool isSameFile(const FileIdentity& first, const FileIdentity& second);
+
+// True when both names lead to one existing file, however each is spelled:
+// another path, a symbolic link, a hard link.
+//
+// Asked of the names as they lead now, through what ISO C++ says, so it
+// holds on every platform, the portable default too. False when either
+// leads to nothing, or when the file system cannot tell.
+bool namesLeadToOneFile(const std::string& first, const std::string& second);
 
 // The identity of the regular file that standard output goes to; nothing
 // when it goes to none.

@@ -2,6 +2,7 @@
 // The platform unit where the platform is not known: only what ISO C++ says.
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,7 +11,7 @@
 // ISO C++ cannot open a file for writing without emptying it, nor tell
 // which file an open one is: the file is emptied as it is opened.
 OutputFile openOutputFile(const std::string& name) {
-  return OutputFile(std::fopen(name.c_str(), "wb"), closeOutputFileUnchecked);
+  return OutputFile(std::fopen(name.c_str(), "wb"), closeFileUnchecked);
 }
 
 bool emptyFile(std::FILE&) { return true; }
@@ -18,6 +19,10 @@ bool emptyFile(std::FILE&) { return true; }
 bool writeWhole(std::FILE& file, std::string_view text) {
   return std::fwrite(text.data(), 1, text.size(), &file) == text.size() && std::fflush(&file) == 0;
 }
+
+// ISO C++ can tell a file's size only by its name, which may lead elsewhere
+// by now.
+std::optional<std::uintmax_t> sizeOfOpenFile(std::FILE&) { return std::nullopt; }
 
 // Text mode is taken to write a line feed as it is.
 std::uintmax_t bytesInTextFile(std::string_view text) { return text.size(); }

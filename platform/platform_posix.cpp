@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +30,7 @@ bool statusOf(std::FILE& file, struct stat& status) { return ::fstat(fileno(&fil
 OutputFile openOutputFile(const std::string& name) {
   // Appending creates a missing file and empties none; once the file has
   // been emptied, its end is where the report goes on.
-  return OutputFile(std::fopen(name.c_str(), "ab"), closeOutputFileUnchecked);
+  return OutputFile(std::fopen(name.c_str(), "ab"), closeFileUnchecked);
 }
 
 bool emptyFile(std::FILE& file) {
@@ -60,7 +62,17 @@ bool isRegularFile(std::FILE& file) {
 }
 
 bool cutBack(std::FILE& file, std::uintmax_t size) {
+  // A size past what the system's offsets hold would be cut to another.
+  if (size > static_cast<std::uintmax_t>(std::numeric_limits<off_t>::max())) return false;
   return isRegularFile(file) && ::ftruncate(fileno(&file), static_cast<off_t>(size)) == 0;
+}
+
+std::optional<std::uintmax_t> sizeOfOpenFile(std::FILE& file) {
+  struct stat status {};
+  if (!statusOf(file, status) || !S_ISREG(status.st_mode) || status.st_size < 0) {
+    return std::nullopt;
+  }
+  return static_cast<std::uintmax_t>(status.st_size);
 }
 
 FileIdentity identityOfNamedFile(const std::string& name) {

@@ -49,7 +49,7 @@ const std::string kStandardOutputError = "Error: Report file must differ from st
 
 // A run's name, its input, what the screen shows, and what report.txt holds
 // afterwards, or none when it must not exist.
-using DocCase = std::tuple<const char*, std::string, std::string, std::optional<std::string> >;
+using DocCase = std::tuple<const char*, std::string, std::string, std::optional<std::string>>;
 
 class DoccheckTest : public TempDirTest {
  protected:
@@ -226,6 +226,30 @@ TEST_F(DoccheckTest, ReportFileMustNotBeAnInputFile) {
   }
 }
 
+// doccheck on the portable platform unit, which cannot tell which file is
+// open and empties the report file as it opens it: an input file named again
+// as the report file, by any name, is refused by its name and left as it
+// was, and another file takes the report.
+TEST_F(DoccheckTest, PortableBuildRefusesAnInputFileByItsName) {
+  fs::create_symlink("doc.txt", dir_ / "link.txt");
+  // The report file's name, the screen, and report.txt afterwards.
+  const std::tuple<std::string, std::string, std::optional<std::string>> cases[] = {
+      {"doc.txt", kStartToFile + kSameFileError, std::nullopt},
+      {"link.txt", kStartToFile + kSameFileError, std::nullopt},
+      {(dir_ / "words.txt").string(), kStartToFile + kSameFileError, std::nullopt},
+      {"report.txt", kStartToFile, kFileReport},
+  };
+  for (const auto& [report, screen, reportFile] : cases) {
+    fs::remove(dir_ / "report.txt");
+    const auto [output, status] =
+        runProgram(DOCCHECK_PORTABLE_PROGRAM, dir_, "words.txt\ndoc.txt\nF\n" + report + "\n");
+    EXPECT_TRUE(sameBytes(output, screen)) << report;
+    EXPECT_EQ(status, 0) << report;
+    expectReportFile(reportFile, report.c_str());
+    expectInputsUnchanged(report.c_str());
+  }
+}
+
 // Standard output redirected to a regular file that is then named as the
 // report file: the file keeps what the screen wrote, and only that. (The
 // redirections that need no shell, with other spellings of the name and a
@@ -268,10 +292,18 @@ TEST_F(DoccheckFaultTest, ReportFileThatMayNotBeWrittenIsLeftAlone) {
     GTEST_SKIP() << "no read-only file to try as the superuser";
   }
   const std::string before = readWholeFile(name);
-  const std::string output =
-      outputOf(runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\ndoc.txt\nF\n" + name + "\n"));
-  EXPECT_EQ(output, kStartToFile + kOpenError);
-  EXPECT_EQ(readWholeFile(name), before);
+  // The document, and the line that refuses the report file: named as the
+  // document too, it is refused by its name before any try to open it.
+  const std::pair<std::string, std::string> cases[] = {
+      {"doc.txt", kOpenError},
+      {name, kSameFileError},
+  };
+  for (const auto& [document, refusal] : cases) {
+    const std::string output = outputOf(
+        runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\n" + document + "\nF\n" + name + "\n"));
+    EXPECT_EQ(output, kStartToFile + refusal) << document;
+    EXPECT_EQ(readWholeFile(name), before) << document;
+  }
 }
 
 TEST_F(DoccheckFaultTest, VeryLongTokens) {
@@ -327,7 +359,7 @@ TEST_F(DoccheckFaultTest, RunningOutOfMemoryEndsWithOneLine) {
   ASSERT_GT(listed - loaded, 1024) << "the list of a million suggestions takes no memory";
   // The case, the limit in KiB, the input, what the screen shows, and what
   // report.txt holds afterwards, or none when it must not exist.
-  const std::tuple<const char*, long, std::string, std::string, std::optional<std::string> >
+  const std::tuple<const char*, long, std::string, std::string, std::optional<std::string>>
       cases[] = {
           {"dictionary of long words", tooLittleForLongWords, "long.txt\ndoc.txt\nS\n",
            kDictionaryPrompt + outOfMemory, std::nullopt},
@@ -615,7 +647,7 @@ TEST_F(DoccheckFaultTest, KillLeavesEachDestinationAtTheEndOfAPart) {
       "Suggestions\n-----------\nDOG\n\n"};
   std::vector<std::string> long_ = small;
   long_.insert(long_.begin() + 3, {" is not in the dictionary.\n", everyWord + "\n"});
-  const std::tuple<const char*, std::vector<std::string> > cases[] = {
+  const std::tuple<const char*, std::vector<std::string>> cases[] = {
       {"words.txt\ndoc.txt\nB\nreport.txt\n", small},
       {"many.txt\nwith-empty.txt\nB\nreport.txt\n", long_},
   };

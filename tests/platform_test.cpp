@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -69,6 +70,24 @@ TEST_F(PlatformTest, OutputFileIsEmptiedOnlyWhenAskedAndCutBack) {
   EXPECT_TRUE(closeOutputFile(file));
   EXPECT_FALSE(file);
   EXPECT_EQ(fs::file_size(path), bytesInTextFile("one\n"));
+}
+
+// The size is that of the open regular file, whatever its name leads to by
+// then; a folder, which has no bytes to read, has none.
+TEST_F(PlatformTest, SizeOfOpenFileIsTheOpenRegularFiles) {
+  const std::string file = writeFile("one.txt", "one\ntwo\n");
+  const InputFile open = openInputFile(file);
+  ASSERT_TRUE(open);
+  EXPECT_EQ(sizeOfOpenFile(*open), std::optional<std::uintmax_t>(8));
+#ifndef _WIN32
+  // Windows does not rename an open file.
+  fs::rename(file, dir_ / "moved.txt");
+  writeFile("one.txt", "a longer text\n");
+  EXPECT_EQ(sizeOfOpenFile(*open), std::optional<std::uintmax_t>(8));
+  const InputFile folder = openInputFile(dir_.string());
+  ASSERT_TRUE(folder);
+  EXPECT_FALSE(sizeOfOpenFile(*folder));
+#endif
 }
 
 // One file has one identity by each of its names, by a hard link and open;

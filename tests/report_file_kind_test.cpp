@@ -40,7 +40,7 @@ TEST_F(ReportFileKind, RecordByRecordOnlyForARegularFile) {
     EXPECT_EQ(isRegularFile(*opened), turns == Turns::byRecord) << name;
     EXPECT_EQ(turnsWith(opened), turns) << name;
   }
-  EXPECT_EQ(turnsWith(OutputFile(nullptr, closeOutputFileUnchecked)), Turns::byLine);
+  EXPECT_EQ(turnsWith(OutputFile(nullptr, closeFileUnchecked)), Turns::byLine);
   ::close(reader);
 }
 

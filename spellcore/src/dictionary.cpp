@@ -58,7 +58,7 @@ void loadDictionary(WordList& dictionary, const std::string& dictionaryFilename)
     return;
   }
   TextPieces text;
-  reserveForFile(text, dictionaryFilename);
+  reserveForFile(text, *inFile);
   const bool whole = readWholeText(*inFile, text);
   inFile.reset();
   if (!whole) writeError();

@@ -5,11 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <utility>
+
+#include "platform.h"
 
 namespace {
 
@@ -50,12 +51,12 @@ void startNextPiece(TextPieces& text, std::size_t lastLineFeed, std::size_t piec
 
 }  // namespace
 
-void reserveForFile(TextPieces& text, const std::string& filename) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(filename, error);
+void reserveForFile(TextPieces& text, std::FILE& in) {
+  const std::optional<std::uintmax_t> size = sizeOfOpenFile(in);
+  if (!size) return;
   const std::uintmax_t piece =
-      std::min(size, std::max<std::uintmax_t>(kPieceBytes, size / kPiecesOfALargeFile));
-  if (error || piece >= std::string().max_size()) return;
+      std::min(*size, std::max<std::uintmax_t>(kPieceBytes, *size / kPiecesOfALargeFile));
+  if (piece >= std::string().max_size()) return;
   text.assign(1, std::string());
   text.front().reserve(static_cast<std::size_t>(piece) + 1);
 }

@@ -27,12 +27,14 @@ using TextPieces = std::vector<std::string>;
 // of memory is no read error: the std::bad_alloc goes on to the caller.
 bool readWholeText(std::FILE& in, TextPieces& text);
 
-// Makes text ready for the named file's reading without a move of its
-// first piece.
+// Makes text ready for the open file's reading without a move of its first
+// piece.
 //
-// When the file's size is known, text becomes one empty piece with room for
-// the file's first piece and one more byte, so that readWholeText never moves
-// a file of one piece while it reads it; text is left alone otherwise.
-void reserveForFile(TextPieces& text, const std::string& filename);
+// When the file's size is known (a regular file, sizeOfOpenFile), text
+// becomes one empty piece with room for the file's first piece and one more
+// byte, so that readWholeText never moves a file of one piece while it reads
+// it; text is left alone otherwise. The size is only a hint: a file that has
+// grown or shrunk since is still read whole.
+void reserveForFile(TextPieces& text, std::FILE& in);
 
 #endif  // SPELLCORE_SRC_READ_TEXT_H

@@ -23,8 +23,9 @@ std::string_view lettersOf(std::string_view text) {
                      static_cast<std::size_t>(last - first));
 }
 
-// Eight bytes at once, each 'a' to 'z' among them mapped to 'A' to 'Z'. Each
-// byte's low seven bits are offset so that bit 7 says whether they are at
+// Eight bytes at once, each 'a' to 'z' among them mapped to 'A' to 'Z'.
+//
+// Each byte's low seven bits are offset so that bit 7 says whether they are at
 // least 'a', or more than 'z'; no sum reaches the next byte. Bytes of 128 or
 // more are left alone.
 std::uint64_t upperCased(std::uint64_t bytes) {
