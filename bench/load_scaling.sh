@@ -8,9 +8,9 @@
 # Then loads distinct lines of 200 bytes at 1, 2.5 and 10 times PIPE_MB, each
 # from the file and through a named pipe, whose size is not known before it
 # is read, and counts the instructions of each load (valgrind's callgrind):
-# the pipe must execute at most 1.1 times the file's instructions at the two
-# larger sizes, and their growth from the smallest size to the largest must
-# be at most 1.1 times the file's. A count is the same on a busy machine,
+# the pipe must execute at most 1.03 times the file's instructions at the
+# two larger sizes, and their growth from the smallest size to the largest
+# must be at most 1.02 times the file's. A count is the same on a busy machine,
 # where a small load's time is not; the least user CPU time of each in
 # rounds taken in turns is shown beside it. At the largest size, the two
 # lists loaded must be the same.
@@ -193,12 +193,13 @@ instructions() {
 # load's time is too short for a ratio (at 32 MB it takes 24 to 36 ms, and
 # its growth once failed in ten quick runs of an unchanged tree). Today the
 # pipe executes 1.5 % more instructions than the file at 32 MB and 0.5 % at
-# 320 MB, and grows as the file does (x13.8 against x13.9); a walk of all
-# the keys for each piece of 8 KiB grows the pipe's count far past the
-# file's. Bounds: 1.1 for the pipe against the file at the two larger
-# sizes, and for its growth against the file's.
-pipe_limit=1.1
-growth_limit=1.1
+# 320 MB, and grows as the file does (x13.8 against x13.9). A count moves
+# only with the code, so that its bounds are close: 1.03 for the pipe
+# against the file at the two larger sizes, and 1.02 for its growth against
+# the file's. A walk of all the keys for each piece of 8 MiB (39 walks at
+# 320 MB, where 32 are enough) already gives 1.049 and 1.034 there.
+pipe_limit=1.03
+growth_limit=1.02
 pipe_rounds=5
 declare -A file_time pipe_time file_count pipe_count
 echo

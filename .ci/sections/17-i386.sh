@@ -13,8 +13,8 @@ ctest --test-dir build-i386 --output-on-failure -LE packaging
 # Real bytes, words and white space, not a sparse file: a hole reads as
 # NULs, one token of 2 GiB. Lines of 1 KiB, each two words of the sample
 # dictionary and spaces, to 2 GiB and 64 MiB, then a word that the
-# dictionary lacks: its record must be the report's last, as in the report
-# of a small document that ends the same way.
+# dictionary lacks: the report's last 200 bytes, its record among them, must
+# be those of the report of ten such lines and the same word.
 big=$(mktemp -d "$PWD/build-i386/large-file.XXXXXX")
 trap 'rm -rf "$big"' EXIT
 size=$(((2 << 30) + (64 << 20)))
@@ -24,11 +24,18 @@ if ((free < size + (256 << 20))); then
   exit 0
 fi
 line="the boat$(printf '%1015s' '')"
-{ yes "$line" | head -c "$size"; echo nihgt; } >"$big/document.txt"
-printf '%s\n' "$line" nihgt >"$big/small.txt"
-doccheck=build-i386/doccheck/doccheck
-printf '%s\n' examples/dictionary.txt "$big/document.txt" S | "$doccheck" | tail -c 200 >"$big/large.tail"
-printf '%s\n' examples/dictionary.txt "$big/small.txt" S | "$doccheck" | tail -c 200 >"$big/small.tail"
-cmp "$big/small.tail" "$big/large.tail" ||
-  { cat "$big/large.tail"; echo; echo "the last word of a $(stat -c %s "$big/document.txt")-byte document got no record"; exit 1; }
-echo "the last word of a $(stat -c %s "$big/document.txt")-byte document got its record"
+# yes ends on the broken pipe when head has its bytes: not a failure.
+{ head -c "$size" < <(yes "$line"); echo nihgt; } >"$big/document.txt"
+for _ in {1..10}; do echo "$line"; done >"$big/small.txt"
+echo nihgt >>"$big/small.txt"
+bytes=$(stat -c %s "$big/document.txt")
+((bytes > size)) || { echo "the document holds $bytes bytes, not more than $size"; exit 1; }
+# The last 200 bytes of doccheck's report of the DOCUMENT on the screen.
+report_end() {
+  printf '%s\n' examples/dictionary.txt "$1" S | build-i386/doccheck/doccheck | tail -c 200
+}
+small=$(report_end "$big/small.txt")
+large=$(report_end "$big/document.txt") || { echo "$large"; echo "doccheck failed on $bytes bytes"; exit 1; }
+[[ $large == "$small" ]] ||
+  { echo "$large"; echo "the last word of a $bytes-byte document got no record"; exit 1; }
+echo "the last word of a $bytes-byte document got its record"
