@@ -26,9 +26,10 @@
 # Prints one line for each shape: its two sizes, their best times and the
 # ratio; then one line for each size of the pipe's shape, with its times and
 # instructions. Exit status 0 when every ratio is within its bound, 1 when
-# one is not, 2 on a usage error. The larger load is stopped once it has
-# taken 30 times the smaller, so that a shape gone quadratic fails without
-# running for hours.
+# one is not, 2 on a usage error. A run of the larger load is stopped once
+# it has taken 90 times the smaller's best, so that a shape gone quadratic
+# fails without running for hours; the ratio judged is that of the best
+# times.
 set -euo pipefail
 # A load that fails inside a command substitution fails the script too,
 # instead of giving a figure.
@@ -129,10 +130,12 @@ check() {
   local name=$1 small=$2 large=$3
   local small_time large_time
   small_time=$(best_time "$small" 600)
-  large_time=$(best_time "$large" "$(awk -v s="$small_time" -v l="$limit" 'BEGIN {print s * l}')")
+  # One run disturbed by other work must not stop the larger load: only one
+  # past three times the limit, which a quadratic shape soon is.
+  large_time=$(best_time "$large" "$(awk -v s="$small_time" -v l="$limit" 'BEGIN {print s * l * 3}')")
   if [[ $large_time == stopped ]]; then
     printf '%-28s %11d B %8s s %11d B  stopped after %s times: FAILED\n' "$name" \
-      "$(stat -c %s "$small")" "$small_time" "$(stat -c %s "$large")" "$limit"
+      "$(stat -c %s "$small")" "$small_time" "$(stat -c %s "$large")" $((limit * 3))
     failed=1
     return
   fi

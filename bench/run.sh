@@ -39,8 +39,9 @@
 #               with the release before it.
 #   --quick     small inputs and one round: every section and every check
 #               that the builds agree, in a few minutes; of the figures only
-#               the prefetch's gain and loading's checks are judged, the
-#               others mean nothing. CI runs this.
+#               the prefetch's gain, both destinations' write calls and
+#               loading's checks are judged, the others mean nothing. CI
+#               runs this.
 #   --tokens N  tokens in each generated document (default 50000; 2000 with
 #               --quick).
 # The revision is built once into build-bench/revisions/COMMIT and kept;
