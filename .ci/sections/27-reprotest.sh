@@ -17,9 +17,10 @@ if [[ ! -c /dev/fuse ]]; then
   echo "no /dev/fuse here: the file order is not varied"
   variations+=(--vary=-fileordering)
 fi
+dsc=spellcheckers_$(deb_version).dsc
 store=$(mktemp -d)
 trap 'rm -rf "$store" "$store.log"' EXIT
 (cd build-deb && DEB_BUILD_OPTIONS=nocheck reprotest "${variations[@]}" --store-dir="$store" \
-  "spellcheckers_$(deb_version).dsc" -- null) \
+  "$dsc" -- null) \
   >"$store.log" 2>&1 || { tail -n 60 "$store.log"; echo "reprotest failed"; exit 1; }
 tail -n 4 "$store.log"
