@@ -5,14 +5,14 @@
 # or where both change the same state of the machine (the installed
 # packages); make starts the others in the order of this list, the longest
 # first, so that no lane is left with a long one at its end. The
-# benchmarks' section judges ratios of times and runs alone, before the
-# lanes.
-lanes := 29-unstable 21-debian-package 10-clang19 19-mingw 06-libcxx 28-trixie 11-fuzz \
-  02-sanitize 07-libcxx-sanitize 18-s390x 01-default 08-checked-iterators 17-i386 03-lto \
-  05-clang-lto 04-clang 09-cxx20 16-fortify3 13-clang-tidy 27-reprotest 24-autopkgtest \
-  23-lintian 22-orig-tarball 26-installed-package 25-debug-symbols 20-changelog-entries \
+# benchmarks' section judges ratios of times and runs alone, after the
+# lanes, on what the benchmarks' builds section built in them.
+lanes := 29-unstable 10-clang19 06-libcxx 07-libcxx-sanitize 21-debian-package 27-reprotest \
+  24-autopkgtest 01-default 11-fuzz 13-clang-tidy 18-s390x 17-i386 08-checked-iterators \
+  28-trixie 02-sanitize 09-cxx20 12-bench-builds 22-orig-tarball 03-lto 05-clang-lto 04-clang \
+  19-mingw 16-fortify3 26-installed-package 23-lintian 25-debug-symbols 20-changelog-entries \
   14-manual-pages 15-install-from-source
-alone := 12-bench
+alone := 30-bench
 
 .PHONY: lanes alone $(lanes) $(alone)
 lanes: $(lanes)

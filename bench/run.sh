@@ -30,7 +30,7 @@
 #     speed; and fails when the prefetch no longer makes a miss 1.15 times
 #     faster, against today's tree built without it (SPELLCORE_NO_PREFETCH).
 #
-# Usage: bench/run.sh [--quick] [--tokens N] [REVISION]
+# Usage: bench/run.sh [--quick] [--builds-only] [--tokens N] [REVISION]
 #   REVISION    any commit git knows: a hash, a tag, HEAD~3. By default the
 #               last release, as bench/last_release.sh finds it: the newest
 #               release that HEAD's packaging/releases records, the file
@@ -42,6 +42,9 @@
 #               the prefetch's gain, both destinations' write calls and
 #               loading's checks are judged, the others mean nothing. CI
 #               runs this.
+#   --builds-only  builds what the comparisons run, and stops: a later run
+#               finds it built (CI builds beside other work, and measures
+#               alone).
 #   --tokens N  tokens in each generated document (default 50000; 2000 with
 #               --quick).
 # The revision is built once into build-bench/revisions/COMMIT and kept;
@@ -52,11 +55,13 @@ cd "$(dirname "$0")/.."
 export LC_ALL=C
 
 quick=0
+builds_only=0
 tokens=
 revision=
 while (($#)); do
   case $1 in
     --quick) quick=1 ;;
+    --builds-only) builds_only=1 ;;
     --tokens) tokens=${2:?--tokens needs a number}; shift ;;
     -h | --help) sed -n '/^# Usage/,/^# The revision is built/p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "bench/run.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
@@ -152,6 +157,10 @@ build_revision
 echo "== building today's tree with the Debian package's flags, and with the prefetch turned off"
 build_debian "$bin/debian"
 build_unprefetched "$bin/unprefetched"
+if ((builds_only)); then
+  echo "== built"
+  exit 0
+fi
 # The builds that the comparisons run, and how each is named in them.
 declare -A per_core=([today]=$bin/per_core [revision]=$bin/revisions/$commit/per_core
   [debian]=$bin/debian/per_core [unprefetched]=$bin/unprefetched/per_core)
