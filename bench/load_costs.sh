@@ -7,6 +7,11 @@
 # spare, so that a loader grown by a fifth fails. A peak is the same from one
 # run to the next, so one load of each shape is enough.
 #
+# Then loads 100 KB of the real word list from the file and through a named
+# pipe, and fails when the pipe's peak is more than 512 KiB above the
+# file's: a small list read through a pipe must not start from a large
+# buffer.
+#
 # Then times the one cost that no peak shows: short entries at the start of
 # long lines. Their strings are built in the keys' order and need no memory
 # of their own; the same lines with letters for digits make entries that each
@@ -195,6 +200,31 @@ peak_within start100 file 1.22
 peak_within start1000 file 1.03
 peak_within start10000 file 1.02
 peak_within megabyte_lines file 0.26
+
+# A small list through a named pipe: its text grows from a first read of a
+# size that must stay small, as a file's is reserved exactly. 100 KB of the
+# real word list, the least peak of three loads each way; today the pipe
+# takes 60 to 190 KiB more than the file, and a first read of 64 MiB (whose
+# reads then fill more of it) 900 KiB more.
+small_pipe_extra=512
+least_peak() {
+  local peaks=() peak
+  for _ in 1 2 3; do
+    entries_and_peak "$1" "$2" >"$work/entries_and_peak"
+    read -r _ peak <"$work/entries_and_peak"
+    peaks+=("$peak")
+  done
+  printf '%s\n' "${peaks[@]}" | sort -g | sed -n 1p
+}
+if [[ -r $insane ]]; then
+  head -c 100000 "$insane" | sed '$d' >"$work/small_list.txt"
+  file_peak=$(least_peak "$work/small_list.txt" file)
+  pipe_peak=$(least_peak "$work/small_list.txt" pipe)
+  verdict=ok
+  ((pipe_peak - file_peak <= small_pipe_extra)) || { verdict=FAILED; failed=1; }
+  echo "a $(stat -c %s "$work/small_list.txt")-byte list: peak $file_peak KiB from the file," \
+    "$pipe_peak KiB through a named pipe, at most $small_pipe_extra KiB more  $verdict"
+fi
 
 digits17 >"$work/short.txt"
 letters17 >"$work/long.txt"

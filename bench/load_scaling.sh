@@ -7,12 +7,13 @@
 #
 # Then loads distinct lines of 200 bytes at 1, 2.5 and 10 times PIPE_MB, each
 # from the file and through a named pipe, whose size is not known before it
-# is read: the pipe must cost at most 1.2 times the file at the two larger
-# sizes, and its growth from the smallest size to the largest at most 1.3
-# times the file's (1.5 for both when PIPE_MB is below 160). The figure of
-# each is its least user CPU time in rounds taken in turns, since a busy
-# machine only ever adds to it. At the largest size, the two lists loaded
-# must be the same.
+# is read, and counts the instructions of each load (valgrind's callgrind):
+# the pipe must execute at most 1.03 times the file's instructions at the
+# two larger sizes, and their growth from the smallest size to the largest
+# must be at most 1.02 times the file's. A count is the same on a busy machine,
+# where a small load's time is not; the least user CPU time of each in
+# rounds taken in turns is shown beside it. At the largest size, the two
+# lists loaded must be the same.
 #
 # Usage: bench/load_scaling.sh [LOAD_ONLY] [MB] [PIPE_MB]
 #   LOAD_ONLY  the program that loads one file and nothing else
@@ -23,10 +24,12 @@
 #   PIPE_MB    the smallest size of the named pipe's shape, in MB (default
 #              16 times MB)
 # Prints one line for each shape: its two sizes, their best times and the
-# ratio; then one line for each size of the pipe's shape. Exit status 0 when
-# every ratio is within its bound, 1 when one is not, 2 on a usage error. The
-# larger load is stopped once it has taken 30 times the smaller, so that a
-# shape gone quadratic fails without running for hours.
+# ratio; then one line for each size of the pipe's shape, with its times and
+# instructions. Exit status 0 when every ratio is within its bound, 1 when
+# one is not, 2 on a usage error. A run of the larger load is stopped once
+# it has taken 90 times the smaller's best, so that a shape gone quadratic
+# fails without running for hours; the ratio judged is that of the best
+# times.
 set -euo pipefail
 # A load that fails inside a command substitution fails the script too,
 # instead of giving a figure.
@@ -36,8 +39,9 @@ cd "$(dirname "$0")/.."
 load_only=${1:-build-bench/per_core/load_bench}
 small_mb=${2:-10}
 pipe_mb=${3:-$((small_mb * 16))}
-[[ -x $load_only && $small_mb =~ ^[1-9][0-9]*$ && $pipe_mb =~ ^[1-9][0-9]*$ ]] || {
-  echo "usage: bench/load_scaling.sh [LOAD_ONLY] [MB] [PIPE_MB]" >&2
+[[ -x $load_only && $small_mb =~ ^[1-9][0-9]*$ && $pipe_mb =~ ^[1-9][0-9]*$ ]] &&
+  command -v valgrind >/dev/null || {
+  echo "usage: bench/load_scaling.sh [LOAD_ONLY] [MB] [PIPE_MB] (valgrind must be installed)" >&2
   exit 2
 }
 work=$(mktemp -d /tmp/load-scaling.XXXXXX)
@@ -126,10 +130,12 @@ check() {
   local name=$1 small=$2 large=$3
   local small_time large_time
   small_time=$(best_time "$small" 600)
-  large_time=$(best_time "$large" "$(awk -v s="$small_time" -v l="$limit" 'BEGIN {print s * l}')")
+  # One run disturbed by other work must not stop the larger load: only one
+  # past three times the limit, which a quadratic shape soon is.
+  large_time=$(best_time "$large" "$(awk -v s="$small_time" -v l="$limit" 'BEGIN {print s * l * 3}')")
   if [[ $large_time == stopped ]]; then
     printf '%-28s %11d B %8s s %11d B  stopped after %s times: FAILED\n' "$name" \
-      "$(stat -c %s "$small")" "$small_time" "$(stat -c %s "$large")" "$limit"
+      "$(stat -c %s "$small")" "$small_time" "$(stat -c %s "$large")" $((limit * 3))
     failed=1
     return
   fi
@@ -173,20 +179,35 @@ cpu_seconds() {
   cat "$work/time"
 }
 least() { printf '%s\n' "$@" | sort -g | sed -n 1p; }
+# The instructions that one load of FILE executes, through a named pipe when
+# VIA is "pipe", counted by valgrind's callgrind over the whole process (the
+# cat that fills the pipe is a process of its own, not counted). The same
+# load executes the same instructions on a quiet or a busy machine.
+instructions() {
+  local input
+  input_source "$1" "$2"
+  valgrind --tool=callgrind --callgrind-out-file=/dev/null "$load_only" "$input" \
+    >/dev/null 2>"$work/callgrind"
+  wait
+  sed -n 's/^==[0-9]*== Collected : \([0-9]*\)$/\1/p' "$work/callgrind"
+}
 
-# Below 160 MB, as in a quick run, a busy machine moves the pipe's figure
-# by a fifth: there the bound is 1.5, which still fails a build far from
-# linear (a walk of the keys for each 8 KiB piece, say), though not one that
-# loses only a few tenths.
-pipe_limit=$( ((pipe_mb >= 160)) && echo 1.2 || echo 1.5)
-# A growth divides by the smallest size's times, the noisiest: its bound is
-# 1.3 (the build with a walk of the keys for each piece grows 1.4 times the
-# file's), 1.5 in a quick run.
-growth_limit=$( ((pipe_mb >= 160)) && echo 1.3 || echo 1.5)
+# The pipe is judged by its instructions, and its times are shown: a small
+# load's time is too short for a ratio (at 32 MB it takes 24 to 36 ms, and
+# its growth once failed in ten quick runs of an unchanged tree). Today the
+# pipe executes 1.5 % more instructions than the file at 32 MB and 0.5 % at
+# 320 MB, and grows as the file does (x13.8 against x13.9). A count moves
+# only with the code, so that its bounds are close: 1.03 for the pipe
+# against the file at the two larger sizes, and 1.02 for its growth against
+# the file's. A walk of all the keys for each piece of 8 MiB (39 walks at
+# 320 MB, where 32 are enough) already gives 1.049 and 1.034 there.
+pipe_limit=1.03
+growth_limit=1.02
 pipe_rounds=5
-declare -A file_time pipe_time
+declare -A file_time pipe_time file_count pipe_count
 echo
-echo "200-byte lines          bytes  file user s  pipe user s   pipe/file (least of $pipe_rounds rounds in turns)"
+echo "200-byte lines          bytes  file user s  pipe user s   (least of $pipe_rounds rounds in turns)" \
+  "   file instructions    pipe instructions  pipe/file"
 for times in 2 5 20; do
   long200 $((pipe_mb * 1000000 * times / 2)) >"$work/pipe_shape.txt"
   files=()
@@ -202,14 +223,19 @@ for times in 2 5 20; do
   done
   file_time[$times]=$(least "${files[@]}")
   pipe_time[$times]=$(least "${pipes[@]}")
-  ratio=$(awk -v f="${file_time[$times]}" -v p="${pipe_time[$times]}" 'BEGIN {printf "%.2f", p / f}')
+  file_count[$times]=$(instructions "$work/pipe_shape.txt" file)
+  pipe_count[$times]=$(instructions "$work/pipe_shape.txt" pipe)
+  [[ -n ${file_count[$times]} && -n ${pipe_count[$times]} ]] ||
+    { echo "callgrind counted no instructions: $(cat "$work/callgrind")"; exit 1; }
+  ratio=$(awk -v f="${file_count[$times]}" -v p="${pipe_count[$times]}" 'BEGIN {printf "%.3f", p / f}')
   verdict=
   if ((times > 2)); then
     verdict=ok
     awk -v r="$ratio" -v l="$pipe_limit" 'BEGIN {exit !(r > l)}' && { verdict=FAILED; failed=1; }
   fi
-  printf '%-14s %14d B %10s %12s %8s  %s\n' "" "$(stat -c %s "$work/pipe_shape.txt")" \
-    "${file_time[$times]}" "${pipe_time[$times]}" "x$ratio" "$verdict"
+  printf '%-14s %14d B %10s %12s %33d %20d %8s  %s\n' "" "$(stat -c %s "$work/pipe_shape.txt")" \
+    "${file_time[$times]}" "${pipe_time[$times]}" "${file_count[$times]}" "${pipe_count[$times]}" \
+    "x$ratio" "$verdict"
 done
 # At the largest size the pipe's text has more pieces than the keys are
 # walked times, so that pieces are built a few at a time: the list must be
@@ -226,11 +252,11 @@ else
   echo "the list loaded through the pipe at the largest size differs from the file's: FAILED"
   failed=1
 fi
-file_growth=$(awk -v s="${file_time[2]}" -v l="${file_time[20]}" 'BEGIN {printf "%.2f", l / s}')
-pipe_growth=$(awk -v s="${pipe_time[2]}" -v l="${pipe_time[20]}" 'BEGIN {printf "%.2f", l / s}')
+file_growth=$(awk -v s="${file_count[2]}" -v l="${file_count[20]}" 'BEGIN {printf "%.2f", l / s}')
+pipe_growth=$(awk -v s="${pipe_count[2]}" -v l="${pipe_count[20]}" 'BEGIN {printf "%.2f", l / s}')
 verdict=ok
 awk -v p="$pipe_growth" -v f="$file_growth" -v l="$growth_limit" 'BEGIN {exit !(p > f * l)}' &&
   { verdict=FAILED; failed=1; }
-echo "growth from the smallest to the largest: file x$file_growth, pipe x$pipe_growth" \
+echo "instructions' growth from the smallest to the largest: file x$file_growth, pipe x$pipe_growth" \
   "(at most x$growth_limit the file's)  $verdict"
 exit "$failed"

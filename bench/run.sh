@@ -18,18 +18,19 @@
 #   - today's tree built as Debian builds its package (type None, the flags
 #     of dpkg-buildflags with the options that debian/rules sets: -O2)
 #     against the Release build (-O3), checked and compared the same way;
-#   - the report to both destinations against the screen alone, on the large
-#     list: a document of typos, the King James Bible and a document of long
-#     suggestion blocks, the report file a regular file; without --quick,
-#     fails when both take more than 1.4 times the screen's time on the
-#     typos, or 1.7 on the KJV;
+#   - the report to both destinations against the file alone and the
+#     screen alone, on the large list: a document of typos, the King James
+#     Bible and a document of long suggestion blocks, the report file a
+#     regular file; fails unless both take exactly the write calls of the
+#     screen and of the file alone (strace), and without --quick, when both
+#     take more than 1.35 times the file's time on the typos or the KJV;
 #   - passes over the same missing words against the large list, of two
 #     builds loaded side by side and timed in turns: without --quick, fails
 #     when the Debian build's searches are below 0.95 of the Release build's
 #     speed; and fails when the prefetch no longer makes a miss 1.15 times
 #     faster, against today's tree built without it (SPELLCORE_NO_PREFETCH).
 #
-# Usage: bench/run.sh [--quick] [--tokens N] [REVISION]
+# Usage: bench/run.sh [--quick] [--builds-only] [--tokens N] [REVISION]
 #   REVISION    any commit git knows: a hash, a tag, HEAD~3. By default the
 #               last release, as bench/last_release.sh finds it: the newest
 #               release that HEAD's packaging/releases records, the file
@@ -38,8 +39,12 @@
 #               with the release before it.
 #   --quick     small inputs and one round: every section and every check
 #               that the builds agree, in a few minutes; of the figures only
-#               the prefetch's gain and loading's checks are judged, the
-#               others mean nothing. CI runs this.
+#               the prefetch's gain, both destinations' write calls and
+#               loading's checks are judged, the others mean nothing. CI
+#               runs this.
+#   --builds-only  builds what the comparisons run, and stops: a later run
+#               finds it built (CI builds beside other work, and measures
+#               alone).
 #   --tokens N  tokens in each generated document (default 50000; 2000 with
 #               --quick).
 # The revision is built once into build-bench/revisions/COMMIT and kept;
@@ -50,11 +55,13 @@ cd "$(dirname "$0")/.."
 export LC_ALL=C
 
 quick=0
+builds_only=0
 tokens=
 revision=
 while (($#)); do
   case $1 in
     --quick) quick=1 ;;
+    --builds-only) builds_only=1 ;;
     --tokens) tokens=${2:?--tokens needs a number}; shift ;;
     -h | --help) sed -n '/^# Usage/,/^# The revision is built/p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     -*) echo "bench/run.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
@@ -71,7 +78,7 @@ else
 fi
 
 packages=(cmake g++ git libbenchmark-dev hyperfine wamerican wamerican-large wamerican-huge
-  wamerican-insane bible-kjv time dpkg-dev)
+  wamerican-insane bible-kjv time dpkg-dev strace valgrind)
 missing=()
 for package in "${packages[@]}"; do
   [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null) == 'install ok installed' ]] ||
@@ -150,13 +157,17 @@ build_revision
 echo "== building today's tree with the Debian package's flags, and with the prefetch turned off"
 build_debian "$bin/debian"
 build_unprefetched "$bin/unprefetched"
+if ((builds_only)); then
+  echo "== built"
+  exit 0
+fi
 # The builds that the comparisons run, and how each is named in them.
 declare -A per_core=([today]=$bin/per_core [revision]=$bin/revisions/$commit/per_core
   [debian]=$bin/debian/per_core [unprefetched]=$bin/unprefetched/per_core)
 declare -A doccheck=([today]=$bin/doccheck/doccheck [revision]=$bin/revisions/$commit/build/doccheck/doccheck
   [debian]=$bin/debian/doccheck/doccheck)
 declare -A label=([today]=today [revision]=$name [debian]="Debian flags" [unprefetched]="no prefetch"
-  [S]=S [B]=B)
+  [S]=S [F]=F [B]=B)
 
 echo "== machine"
 echo "$(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs)," \
@@ -421,29 +432,65 @@ awk -v r="$paired_ratio" 'BEGIN { exit !(r >= 1.15) }' ||
   { echo "the prefetch makes a miss only $paired_ratio times faster, not 1.15"; exit 1; }
 echo "the prefetch makes a miss $paired_ratio times faster (at least 1.15)"
 
-echo "== the report to both destinations against the screen alone, today's tree: rounds in turns: $rounds"
-# Whole runs of today's doccheck, the screen sent to /dev/null, answering S
-# and then B with a regular report file, which takes each part of a record
-# in one write, as the screen does. Both may take at most 1.4 times the
-# screen's time on the typos, and 1.7 on the KJV, whose 800,000 records are
-# each one write more to a file (F alone takes about 1.45 times S's time
-# there); the figures of a quick run mean nothing, and only a full run
-# judges them. The blocks are shown, not judged: there B writes 474 MB to a
-# file that S does not write at all, which no way of writing can lower.
+echo "== the report to both destinations: its writes, and its time against the file alone: rounds in turns: $rounds"
+# Every line reaches each destination as soon as it is whole, so B's floor
+# is its write calls: each part of a record goes once to the screen, as S
+# writes it, and once to the report file, as F writes it. Counted with
+# strace, past the prompts (one write each, one for each answer), B's writes
+# to the screen must be exactly S's and F's there, and its writes to the
+# report file exactly F's: a count, which no busy machine moves, judged in a
+# quick run too. Then whole runs of today's doccheck answering F and B in
+# turns, the screen sent to /dev/null and the report file a regular file:
+# B may take at most 1.35 times F's time on the typos and the KJV (today
+# 1.00 to 1.23); the figures of a quick run mean nothing, and only a full
+# run judges them. B against S is shown, not judged: the file's own writes
+# (F alone takes about 1.45 times S on the KJV) are no cost of writing to
+# both. The blocks are shown too: there B writes 474 MB to a file that S
+# does not write at all, which no way of writing can lower.
 both_seconds() {
   local start=$EPOCHREALTIME
+  rm -f "$work/report.txt"
   "${doccheck[today]}" <"$(answers "$2" "$3" "$1")" >/dev/null
   awk -v start="$start" -v end="$EPOCHREALTIME" 'BEGIN { printf "%.4f\n", end - start }'
 }
+# The write calls of today's doccheck answering DESTINATION on the
+# DICTIONARY and DOCUMENT, past its prompts: those to the screen, then those
+# to the report file (any descriptor past standard error).
+writes_of() {
+  local file
+  file=$(answers "$2" "$3" "$1")
+  rm -f "$work/report.txt"
+  strace -qq -o "$work/writes" -e trace=write,writev "${doccheck[today]}" <"$file" >/dev/null
+  sed -n 's/^writev\{0,1\}(\([0-9]*\),.*/\1/p' "$work/writes" |
+    awk -v prompts="$(wc -l <"$file")" '$1 == 1 { screen++ } $1 > 2 { report++ }
+      END { print screen - prompts, report + 0 }'
+}
 same_reports "$(answers "$large" "$work/blocks.txt" B)" "${doccheck[today]}" "${doccheck[revision]}"
-for document in typos:1.4 kjv:1.7 blocks:none; do
+for document in typos kjv blocks; do
+  counts=$(writes_of S "$large" "$work/$document.txt")
+  read -r s_screen s_file <<<"$counts"
+  counts=$(writes_of F "$large" "$work/$document.txt")
+  read -r f_screen f_file <<<"$counts"
+  counts=$(writes_of B "$large" "$work/$document.txt")
+  read -r b_screen b_file <<<"$counts"
+  echo "$document.txt, writes past the prompts to the screen and to the report file:" \
+    "S $s_screen and $s_file, F $f_screen and $f_file, B $b_screen and $b_file"
+  ((b_screen == s_screen + f_screen && b_file == s_file + f_file)) || {
+    echo "both destinations take other writes than the screen's and the file's alone on $document.txt"
+    exit 1
+  }
+done
+echo "both destinations take exactly the writes of the screen and of the file alone"
+for document in typos:1.35 kjv:1.35 blocks:none; do
   bound=${document#*:} document=${document%:*}
   side_by_side "$(basename "$large"), $document.txt, B against S" s both_seconds S B "$rounds" \
     "$large" "$work/$document.txt"
+  side_by_side "$(basename "$large"), $document.txt, B against F" s both_seconds F B "$rounds" \
+    "$large" "$work/$document.txt"
   if ((!quick)) && [[ $bound != none ]]; then
     awk -v r="$side_ratio" -v b="$bound" 'BEGIN { exit !(r <= b) }' ||
-      { echo "both destinations take $side_ratio times the screen's time on $document.txt, above $bound"; exit 1; }
-    echo "both destinations within $bound times the screen's time on $document.txt"
+      { echo "both destinations take $side_ratio times the file's time on $document.txt, above $bound"; exit 1; }
+    echo "both destinations within $bound times the file's time on $document.txt"
   fi
 done
 
@@ -512,8 +559,8 @@ command time -f "$(($(stat -c %s "$work/big.txt") / 1000000)) MB document, repor
 echo "== loading: each shape's peak memory against its bound, short entries in long lines, and sort -u"
 bench/load_costs.sh "$bin/per_core/load_bench"
 echo "== loading scales: each shape at two sizes, ten times apart, and a named pipe beside a file"
-# Quick: shapes of 1 and 10 MB, and the pipe at 32, 80 and 320 MB, large
-# enough for its times to stand above the noise.
+# Quick: shapes of 1 and 10 MB, and the pipe at 32, 80 and 320 MB, whose
+# instructions are counted.
 if ((quick)); then
   bench/load_scaling.sh "$bin/per_core/load_bench" 1 32
 else
