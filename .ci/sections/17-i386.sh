@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The whole test suite built for i386 and run natively: 32-bit sizes and
-# address space; then a document past 2 GiB, which a 32-bit build reads only
+# address space, with control-flow protection; then a document past 2 GiB, which a 32-bit build reads only
 # with 64-bit file offsets.
 . "$(dirname "$0")/../common.sh"
 rm -rf build-i386
@@ -9,6 +9,15 @@ cmake --preset default -B build-i386 --toolchain cmake/toolchains/i386-linux-gnu
   "$cross_discovery" >/dev/null
 cmake --build build-i386 >/dev/null
 ctest --test-dir build-i386 --output-on-failure -LE packaging
+# The compiler targets x86, so control-flow protection is on every compile
+# of the programs and the library, whatever the machine's personality.
+compiles=$(grep -E '"command": .*/(spellcore/src|platform|console|doccheck|wordcheck)/[^/]*\.cpp"' \
+  build-i386/compile_commands.json)
+[[ -n $compiles ]] || { echo "no compile commands of the project's sources"; exit 1; }
+if grep -v -q -e ' -fcf-protection ' <<<"$compiles"; then
+  echo "a compile command of the i386 build lacks -fcf-protection"
+  exit 1
+fi
 
 # Real bytes, words and white space, not a sparse file: a hole reads as
 # NULs, one token of 2 GiB. Lines of 1 KiB, each two words of the sample
