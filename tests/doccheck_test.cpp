@@ -299,8 +299,9 @@ TEST_F(DoccheckFaultTest, ReportFileThatMayNotBeWrittenIsLeftAlone) {
       {name, kSameFileError},
   };
   for (const auto& [document, refusal] : cases) {
-    const std::string output = outputOf(
-        runProgram(DOCCHECK_PROGRAM, dir_, "words.txt\n" + document + "\nF\n" + name + "\n"));
+    std::string input = "words.txt\n";
+    input.append(document).append("\nF\n").append(name).append("\n");
+    const std::string output = outputOf(runProgram(DOCCHECK_PROGRAM, dir_, input));
     EXPECT_EQ(output, kStartToFile + refusal) << document;
     EXPECT_EQ(readWholeFile(name), before) << document;
   }
@@ -703,7 +704,6 @@ TEST_F(DoccheckFaultTest, ReportNameSwappedAtItsOpeningCannotEmptyAFileOfTheRun)
 #ifndef FAILING_ALLOCATION
   GTEST_SKIP() << "no library can be preloaded before the sanitizers' own";
 #else
-  const std::string screenBefore = "kept\n";
   // The file that the link leads to, the answer, whether the report file
   // exists before, and what the link's file and standard output's file hold
   // afterwards.

@@ -150,7 +150,11 @@ std::tuple<FileIdentity, FileIdentity> identitiesWithStandardOutputOn(const std:
 #else
   const int saved = ::dup(STDOUT_FILENO);
   std::FILE* const file = std::fopen(path.c_str(), "ab");
-  if (saved < 0 || file == nullptr) return {};
+  if (saved < 0 || file == nullptr) {
+    if (saved >= 0) ::close(saved);
+    if (file != nullptr) std::fclose(file);
+    return {};
+  }
   ::dup2(fileno(file), STDOUT_FILENO);
   const FileIdentity during = identityOfStandardOutputFile();
   ::dup2(saved, STDOUT_FILENO);
