@@ -113,6 +113,16 @@ int runDialogue(void (&dialogue)()) {
   defaultTerminate = std::set_terminate(endOutOfMemory);
   try {
     std::ios::sync_with_stdio(false);
+  } catch (const std::bad_alloc&) {
+    // Nothing has been written yet.
+    writeNow(kOutOfMemoryLine);
+    return 0;
+  }
+  // The dialogue has a try block of its own: sharing one with the streams'
+  // set-up, g++'s link-time optimisation made a throw of any other exception
+  // out of the dialogue a direct call of std::terminate, with no exception
+  // left for the runtime's handler to name.
+  try {
     dialogue();
   } catch (const std::bad_alloc&) {
     // Every line written so far is whole: each goes out in one piece, made
