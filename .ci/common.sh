@@ -21,18 +21,26 @@ export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 # starts each test program once: CMake's 5 s were once too few under wine.
 cross_discovery=-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_TIMEOUT=120
 
-# The whole test suite in a fresh folder, built as a distribution builds its
-# packages: build type None, every flag from the environment given (such as
-# CXX=clang++ CXXFLAGS=...), warnings errors as in every preset. The
-# packaging tests do not depend on the compiler, and the README's test
-# command runs them: a rebuild leaves them out.
+# The tests that a rebuild leaves out (ctest -LE): the packaging tests, which
+# do not depend on the compiler, and the README's test command runs; and with
+# a compiler whose hardening another section has checked (g++ in 01-default,
+# clang++ in 04-clang), the hardening outcome too, which depends on the
+# compiler alone: it configures afresh, without the build's flags.
+new_compiler=packaging
+checked_compiler='packaging|hardening'
+
+# The whole test suite in a fresh folder DIR, built as a distribution builds
+# its packages: build type None, every flag from the environment given (such
+# as CXX=clang++ CXXFLAGS=...), warnings errors as in every preset; the tests
+# of the labels LEAVE_OUT left out.
+# Usage: suite_built_with DIR LEAVE_OUT [VARIABLE=VALUE...]
 suite_built_with() {
-  local dir=$1
-  shift
+  local dir=$1 leave_out=$2
+  shift 2
   rm -rf "$dir"
   env "$@" cmake --preset default -B "$dir" -DCMAKE_BUILD_TYPE=None >/dev/null
   cmake --build "$dir" >/dev/null
-  ctest --test-dir "$dir" --output-on-failure -LE packaging
+  ctest --test-dir "$dir" --output-on-failure -LE "$leave_out"
 }
 
 # The Debian version that packaging/make-deb gives the commit, without its

@@ -2,4 +2,6 @@
 # SPDX-License-Identifier: MIT
 # The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 . "$(dirname "$0")/../common.sh"
-cmake --workflow --preset sanitize
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize >/dev/null
+ctest --preset sanitize -LE "$new_compiler"

@@ -5,4 +5,4 @@
 # noexcept function may become a direct call of std::terminate, and the
 # installed archive holds the compiler's own code instead of machine code.
 . "$(dirname "$0")/../common.sh"
-suite_built_with build-lto CXXFLAGS="-O2 -flto=auto" LDFLAGS="-flto=auto"
+suite_built_with build-lto "$checked_compiler" CXXFLAGS="-O2 -flto=auto" LDFLAGS="-flto=auto"

@@ -14,4 +14,4 @@ cmake --install build-gtest-libcxx >/dev/null
 cmake --preset default -B build-libcxx -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_PREFIX_PATH="$PWD/build-gtest-libcxx/installed" >/dev/null
 cmake --build build-libcxx >/dev/null
-ctest --test-dir build-libcxx --output-on-failure -LE packaging
+ctest --test-dir build-libcxx --output-on-failure -LE "$checked_compiler"

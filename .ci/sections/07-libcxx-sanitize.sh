@@ -7,4 +7,4 @@ rm -rf build-libcxx-sanitize
 cmake --preset sanitize -B build-libcxx-sanitize -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_PREFIX_PATH="$PWD/build-gtest-libcxx/installed" >/dev/null
 cmake --build build-libcxx-sanitize >/dev/null
-ctest --test-dir build-libcxx-sanitize --output-on-failure -LE packaging
+ctest --test-dir build-libcxx-sanitize --output-on-failure -LE "$new_compiler"

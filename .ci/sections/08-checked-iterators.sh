@@ -5,4 +5,4 @@
 # hand to the standard library is checked; the containers' iterators become
 # classes.
 . "$(dirname "$0")/../common.sh"
-suite_built_with build-debug-containers CXXFLAGS="-O2 -D_GLIBCXX_DEBUG -D_GLIBCXX_ASSERTIONS"
+suite_built_with build-debug-containers "$checked_compiler" CXXFLAGS="-O2 -D_GLIBCXX_DEBUG -D_GLIBCXX_ASSERTIONS"

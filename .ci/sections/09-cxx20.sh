@@ -6,4 +6,4 @@
 rm -rf build-cxx20
 cmake --preset default -B build-cxx20 -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_STANDARD=20 >/dev/null
 cmake --build build-cxx20 >/dev/null
-ctest --test-dir build-cxx20 --output-on-failure -LE packaging
+ctest --test-dir build-cxx20 --output-on-failure -LE "$checked_compiler"

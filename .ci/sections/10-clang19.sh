@@ -3,7 +3,7 @@
 # The same tests built with clang-19, the newest clang of Debian 12, and its
 # clang-tidy over the sources.
 . "$(dirname "$0")/../common.sh"
-suite_built_with build-clang19 CXX=clang++-19 CXXFLAGS=-O2
+suite_built_with build-clang19 "$new_compiler" CXX=clang++-19 CXXFLAGS=-O2
 # As with clang-tidy's own section: only the findings are shown, and any
 # fails. This run-clang-tidy also numbers each file's command line and
 # counts the files.

@@ -8,7 +8,7 @@ rm -rf build-i386
 cmake --preset default -B build-i386 --toolchain cmake/toolchains/i386-linux-gnu.cmake \
   "$cross_discovery" >/dev/null
 cmake --build build-i386 >/dev/null
-ctest --test-dir build-i386 --output-on-failure -LE packaging
+ctest --test-dir build-i386 --output-on-failure -LE "$new_compiler"
 # The compiler targets x86, so control-flow protection is on every compile
 # of the programs and the library, whatever the machine's personality.
 compiles=$(grep -E '"command": .*/(spellcore/src|platform|console|doccheck|wordcheck)/[^/]*\.cpp"' \

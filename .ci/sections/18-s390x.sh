@@ -8,4 +8,4 @@ rm -rf build-s390x
 cmake --preset default -B build-s390x --toolchain cmake/toolchains/s390x-linux-gnu.cmake \
   "$cross_discovery" >/dev/null
 cmake --build build-s390x >/dev/null
-ctest --test-dir build-s390x --output-on-failure -LE packaging
+ctest --test-dir build-s390x --output-on-failure -LE "$new_compiler"

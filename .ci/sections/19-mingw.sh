@@ -36,7 +36,7 @@ cmake --install build-mingw/googletest-build >/dev/null
 cmake --preset default -B build-mingw/project --toolchain "$mingw" \
   -DCMAKE_PREFIX_PATH="$PWD/build-mingw/googletest" "$cross_discovery" >/dev/null
 cmake --build build-mingw/project >/dev/null
-ctest --test-dir build-mingw/project --output-on-failure -LE packaging
+ctest --test-dir build-mingw/project --output-on-failure -LE "$new_compiler"
 
 echo "== under wine, a full disk leaves the report file's whole lines, CR LF each"
 # A file system of 64 KiB takes the report, where one can be mounted here;
