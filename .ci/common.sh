@@ -17,10 +17,6 @@ jobs=$(($(nproc) / 2 + 1))
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 export CTEST_PARALLEL_LEVEL=${CTEST_PARALLEL_LEVEL:-$jobs}
 
-# Test discovery of a build that runs under an emulator (qemu-user, wine)
-# starts each test program once: CMake's 5 s were once too few under wine.
-cross_discovery=-DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_TIMEOUT=120
-
 # The tests that a rebuild leaves out (ctest -LE): the packaging tests, which
 # do not depend on the compiler, and the README's test command runs; and with
 # a compiler whose hardening another section has checked (g++ in 01-default,
@@ -41,6 +37,22 @@ suite_built_with() {
   env "$@" cmake --preset default -B "$dir" -DCMAKE_BUILD_TYPE=None >/dev/null
   cmake --build "$dir" >/dev/null
   ctest --test-dir "$dir" --output-on-failure -LE "$leave_out"
+}
+
+# The whole test suite in a fresh folder DIR, built for another machine with
+# the toolchain file TOOLCHAIN and the further cmake arguments given, and run
+# under the emulator that the toolchain names, if any. Test discovery starts
+# each test program once, under it too: CMake's 5 s were once too few under
+# wine.
+# Usage: cross_suite DIR TOOLCHAIN [CMAKE ARGUMENT...]
+cross_suite() {
+  local dir=$1 toolchain=$2
+  shift 2
+  rm -rf "$dir"
+  cmake --preset default -B "$dir" --toolchain "$toolchain" \
+    -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_TIMEOUT=120 "$@" >/dev/null
+  cmake --build "$dir" >/dev/null
+  ctest --test-dir "$dir" --output-on-failure -LE "$new_compiler"
 }
 
 # The Debian version that packaging/make-deb gives the commit, without its

@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The whole test suite built for i386 and run natively: 32-bit sizes and
-# address space, with control-flow protection; then a document past 2 GiB, which a 32-bit build reads only
-# with 64-bit file offsets.
+# address space, with control-flow protection; then a document past 2 GiB,
+# which a 32-bit build reads only with 64-bit file offsets.
 . "$(dirname "$0")/../common.sh"
-rm -rf build-i386
-cmake --preset default -B build-i386 --toolchain cmake/toolchains/i386-linux-gnu.cmake \
-  "$cross_discovery" >/dev/null
-cmake --build build-i386 >/dev/null
-ctest --test-dir build-i386 --output-on-failure -LE "$new_compiler"
+cross_suite build-i386 cmake/toolchains/i386-linux-gnu.cmake
 # The compiler targets x86, so control-flow protection is on every compile
 # of the programs and the library, whatever the machine's personality.
 compiles=$(grep -E '"command": .*/(spellcore/src|platform|console|doccheck|wordcheck)/[^/]*\.cpp"' \

@@ -33,10 +33,7 @@ cmake -S /usr/src/googletest -B build-mingw/googletest-build --toolchain "$mingw
   -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$PWD/build-mingw/googletest" >/dev/null
 cmake --build build-mingw/googletest-build >/dev/null
 cmake --install build-mingw/googletest-build >/dev/null
-cmake --preset default -B build-mingw/project --toolchain "$mingw" \
-  -DCMAKE_PREFIX_PATH="$PWD/build-mingw/googletest" "$cross_discovery" >/dev/null
-cmake --build build-mingw/project >/dev/null
-ctest --test-dir build-mingw/project --output-on-failure -LE "$new_compiler"
+cross_suite build-mingw/project "$mingw" -DCMAKE_PREFIX_PATH="$PWD/build-mingw/googletest"
 
 echo "== under wine, a full disk leaves the report file's whole lines, CR LF each"
 # A file system of 64 KiB takes the report, where one can be mounted here;
